@@ -1,0 +1,3 @@
+#include "system/system.h"
+
+int sys::AppEntry() { return 0; }

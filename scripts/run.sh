@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds and starts the template overlay (or, with the argument "chart", the chart overlay)
+# from a run folder holding the program and its settings folder.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+which=${1:-template}
+case "$which" in
+  template|chart) ;;
+  *) echo "usage: $0 [template|chart]" >&2; exit 2 ;;
+esac
+bash "$root/scripts/build.sh" >/dev/null
+build_dir="${OVERLAY_BUILD_DIR:-$root/build}"
+run_dir="$build_dir/run/$which"
+mkdir -p "$run_dir"
+cp "$build_dir/bin/$which-overlay.exe" "$run_dir/"
+set +e
+"$root/tests/wine/run-in-wine.sh" "$build_dir" "$run_dir/$which-overlay.exe"
+status=$?
+set -e
+echo "$which-overlay ended with exit status $status"
