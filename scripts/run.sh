@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds and starts the template overlay (or, with the argument "chart", the chart overlay)
-# from a run folder holding the program and its settings folder.
+# from a run folder holding the program and its settings folder. With no DISPLAY it runs the
+# overlay on a private X display, saves a screenshot and prints where it is.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 which=${1:-template}
@@ -13,8 +14,7 @@ build_dir="${OVERLAY_BUILD_DIR:-$root/build}"
 run_dir="$build_dir/run/$which"
 mkdir -p "$run_dir"
 cp "$build_dir/bin/$which-overlay.exe" "$run_dir/"
-set +e
-"$root/tests/wine/run-in-wine.sh" "$build_dir" "$run_dir/$which-overlay.exe"
-status=$?
-set -e
-echo "$which-overlay ended with exit status $status"
+if [ ! -f "$build_dir/wineprefix/.overlay-ready" ]; then
+  DISPLAY= "$root/tests/wine/run-in-wine.sh" "$build_dir" cmd /c exit 0
+fi
+exec python3 "$root/scripts/run_overlay.py" "$build_dir" "$which"

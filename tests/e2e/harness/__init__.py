@@ -1,0 +1,1 @@
+"""Drives the overlays end to end: Wine, the window probe, the X server's keyboard and screen."""

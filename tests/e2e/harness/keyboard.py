@@ -1,0 +1,26 @@
+"""Real key presses through the X server, into the Wine X window of a Windows window."""
+import subprocess
+
+
+def _xdotool(build, *args):
+    return subprocess.run(["xdotool", *args], env=build.env(), check=True,
+                          capture_output=True, text=True, timeout=30).stdout
+
+
+def x_window(build, title):
+    """The X window that Wine made for the visible top-level window with this title."""
+    ids = _xdotool(build, "search", "--onlyvisible", "--name", "^" + _regex_quote(title) + "$").split()
+    if not ids:
+        raise AssertionError(f"no X window is named '{title}'")
+    return ids[0]
+
+
+def press(build, title, *keys):
+    """Focuses the window's X window, then presses and releases each key (xdotool key names)."""
+    window = x_window(build, title)
+    _xdotool(build, "windowfocus", "--sync", window)
+    _xdotool(build, "key", "--delay", "40", *keys)
+
+
+def _regex_quote(text):
+    return "".join("\\" + c if c in ".^$*+?()[]{}|\\" else c for c in text)
