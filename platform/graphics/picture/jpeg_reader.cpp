@@ -1,0 +1,109 @@
+// JPEG through libjpeg: baseline and progressive, grey, colour and CMYK.
+// libjpeg reports errors by longjmp: the functions that call setjmp hold only plain data,
+// and everything with a destructor lives in ReadJpeg, which no jump crosses.
+#include <csetjmp>
+#include <cstdio>
+
+#include <jpeglib.h>
+
+#include "graphics/picture/picture_readers.h"
+#include "graphics/picture/pixmap_size.h"
+
+namespace gfx::picture {
+
+namespace {
+
+// A progressive file may hold any number of scans, each a pass over every coefficient:
+// far more than any encoder writes is a file made to keep us busy.
+constexpr int kMaxScans = 100;
+// Enough for the coefficients of a progressive picture of the largest size we accept.
+constexpr long kMaxDecoderMemory = 512L * 1024 * 1024;
+
+struct Failure {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+};
+
+[[noreturn]] void Fail(j_common_ptr common) { std::longjmp(reinterpret_cast<Failure*>(common->err)->jump, 1); }
+
+// libjpeg goes on after a warning with made-up data (grey for a truncated file); we take
+// the warning as the damage it reports. Trace messages (levels above 0) are ignored.
+void OnMessage(j_common_ptr common, int level) {
+    if (level < 0) Fail(common);
+}
+
+void CountScans(j_common_ptr common) {
+    if (reinterpret_cast<j_decompress_ptr>(common)->input_scan_number > kMaxScans) Fail(common);
+}
+
+struct JpegDecoder {
+    jpeg_decompress_struct info;
+    Failure failure;
+    jpeg_progress_mgr progress;
+    bool created = false;
+    // Where the rows go; kept here rather than in a local that a jump could clobber.
+    uint8_t* pixels = nullptr;
+
+    ~JpegDecoder() {
+        if (created) jpeg_destroy_decompress(&info);
+    }
+};
+
+bool ReadHeader(JpegDecoder* decoder, ByteView file) {
+    if (setjmp(decoder->failure.jump)) return false;
+    jpeg_create_decompress(&decoder->info);
+    decoder->created = true;
+    decoder->info.mem->max_memory_to_use = kMaxDecoderMemory;
+    decoder->progress.progress_monitor = CountScans;
+    decoder->info.progress = &decoder->progress;
+    jpeg_mem_src(&decoder->info, file.data, static_cast<unsigned long>(file.size));
+    jpeg_read_header(&decoder->info, TRUE);
+    const bool cmyk = decoder->info.jpeg_color_space == JCS_CMYK || decoder->info.jpeg_color_space == JCS_YCCK;
+    decoder->info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
+    return true;
+}
+
+// CMYK as Adobe writes it, inverted: full ink is 0.
+void CmykToRgba(uint8_t* pixel, const uint8_t* end) {
+    for (; pixel != end; pixel += 4) {
+        const unsigned black = pixel[3];
+        pixel[0] = static_cast<uint8_t>(pixel[0] * black / 255);
+        pixel[1] = static_cast<uint8_t>(pixel[1] * black / 255);
+        pixel[2] = static_cast<uint8_t>(pixel[2] * black / 255);
+        pixel[3] = 255;
+    }
+}
+
+bool ReadScanlines(JpegDecoder* decoder) {
+    if (setjmp(decoder->failure.jump)) return false;
+    jpeg_decompress_struct& info = decoder->info;
+    uint8_t* const pixels = decoder->pixels;
+    jpeg_start_decompress(&info);
+    if (info.output_components != 4) return false;
+    const size_t stride = static_cast<size_t>(info.output_width) * 4;
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = pixels + info.output_scanline * stride;
+        if (jpeg_read_scanlines(&info, &row, 1) != 1) return false;
+    }
+    if (info.out_color_space == JCS_CMYK) CmykToRgba(pixels, pixels + stride * info.output_height);
+    return true;
+}
+
+}  // namespace
+
+bool IsJpeg(ByteView file) {
+    return file.size >= 3 && file.data[0] == 0xFF && file.data[1] == 0xD8 && file.data[2] == 0xFF;
+}
+
+bool ReadJpeg(ByteView file, Pixmap& pixmap) {
+    JpegDecoder decoder{};
+    decoder.info.err = jpeg_std_error(&decoder.failure.manager);
+    decoder.failure.manager.error_exit = Fail;
+    decoder.failure.manager.emit_message = OnMessage;
+    if (!ReadHeader(&decoder, file)) return false;
+    if (!SizePixmap(pixmap, decoder.info.image_width, decoder.info.image_height, false)) return false;
+    decoder.pixels = pixmap.rgba.data();
+    return ReadScanlines(&decoder);
+}
+
+}  // namespace gfx::picture

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <zlib.h>
+
+#include "picture_fixtures.h"
+
+namespace {
+
+using namespace picture_fixtures;
+using picture_writers::EncodePng;
+using picture_writers::PngOptions;
+
+// Grey levels that every bit depth holds exactly.
+const std::vector<Rgba> kBlackWhite = {{0, 0, 0, 255}, {255, 255, 255, 255}};
+const std::vector<Rgba> kGrey2 = {{0, 0, 0, 255}, {85, 85, 85, 255}, {170, 170, 170, 255}, {255, 255, 255, 255}};
+const std::vector<Rgba> kGrey4 = {{0, 0, 0, 255}, {17, 17, 17, 255}, {136, 136, 136, 255}, {255, 255, 255, 255}};
+const std::vector<Rgba> kGrey8 = {{0, 0, 0, 255}, {1, 1, 1, 255}, {128, 128, 128, 255}, {254, 254, 254, 255}};
+const std::vector<Rgba> kGreyKeyed = {{0, 0, 0, 255}, {90, 90, 90, 0}, {200, 200, 200, 255}};
+const std::vector<Rgba> kGreyAlpha = {{0, 0, 0, 0}, {60, 60, 60, 128}, {255, 255, 255, 255}, {7, 7, 7, 1}};
+const std::vector<Rgba> kColours = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {12, 34, 56, 255}};
+const std::vector<Rgba> kColourKeyed = {{255, 0, 0, 255}, {10, 20, 30, 0}, {0, 0, 255, 255}};
+const std::vector<Rgba> kColourAlpha = {{255, 0, 0, 0}, {0, 255, 0, 77}, {0, 0, 255, 255}, {12, 34, 56, 200}};
+const std::vector<Rgba> kThreeColours = {{255, 0, 0, 255}, {0, 255, 0, 255}, {1, 2, 3, 255}};
+
+struct PngCase {
+    const char* name;
+    PngOptions options;
+    const std::vector<Rgba>* colours;
+    bool hasAlpha;
+};
+
+class PngVariant : public ::testing::TestWithParam<PngCase> {};
+
+TEST_P(PngVariant, DecodesEveryPixelExactly) {
+    const PngCase& c = GetParam();
+    const Picture picture = Pattern(*c.colours);
+    const auto pixmap = Decode(EncodePng(picture, c.options));
+    ASSERT_TRUE(pixmap);
+    EXPECT_EQ(pixmap->hasAlpha, c.hasAlpha);
+    EXPECT_TRUE(SamePixels(picture, *pixmap));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllColourTypes, PngVariant,
+    ::testing::Values(PngCase{"grey1", {0, 1}, &kBlackWhite, false}, PngCase{"grey2", {0, 2}, &kGrey2, false},
+                      PngCase{"grey4", {0, 4}, &kGrey4, false}, PngCase{"grey8", {0, 8}, &kGrey8, false},
+                      PngCase{"grey16", {0, 16}, &kGrey8, false},
+                      PngCase{"grey8Keyed", {0, 8, false, true}, &kGreyKeyed, true},
+                      PngCase{"grey16Keyed", {0, 16, false, true}, &kGreyKeyed, true},
+                      PngCase{"grey8Interlaced", {0, 8, true}, &kGrey8, false},
+                      PngCase{"rgb8", {2, 8}, &kColours, false}, PngCase{"rgb16", {2, 16}, &kColours, false},
+                      PngCase{"rgb8Keyed", {2, 8, false, true}, &kColourKeyed, true},
+                      PngCase{"rgb16Keyed", {2, 16, false, true}, &kColourKeyed, true},
+                      PngCase{"rgb8Interlaced", {2, 8, true}, &kColours, false},
+                      PngCase{"palette1", {3, 1}, &kBlackWhite, false},
+                      PngCase{"palette2", {3, 2}, &kThreeColours, false},
+                      PngCase{"palette4", {3, 4}, &kColours, false}, PngCase{"palette8", {3, 8}, &kColours, false},
+                      PngCase{"palette8Alpha", {3, 8, false, true}, &kColourAlpha, true},
+                      PngCase{"palette4Interlaced", {3, 4, true}, &kColours, false},
+                      PngCase{"greyAlpha8", {4, 8}, &kGreyAlpha, true},
+                      PngCase{"greyAlpha16", {4, 16}, &kGreyAlpha, true},
+                      PngCase{"rgba8", {6, 8}, &kColourAlpha, true}, PngCase{"rgba16", {6, 16}, &kColourAlpha, true},
+                      PngCase{"rgba8Interlaced", {6, 8, true}, &kColourAlpha, true},
+                      PngCase{"rgba16Interlaced", {6, 16, true}, &kColourAlpha, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PngReader, DecodesAPictureOfOnePixelAndAWideOne) {
+    for (const auto& [w, h] : {std::pair{1, 1}, std::pair{300, 2}}) {
+        const Picture picture = Pattern(kColourAlpha, w, h);
+        const auto pixmap = Decode(EncodePng(picture, {6, 8, true}));
+        ASSERT_TRUE(pixmap) << w << "x" << h;
+        EXPECT_TRUE(SamePixels(picture, *pixmap));
+    }
+}
+
+// ---- Bad files --------------------------------------------------------------------------
+
+Bytes SmallPng() { return EncodePng(Pattern(kColours, 40, 30), {2, 8}); }
+
+// Sets the IHDR's width and height and mends its checksum, so that only the size is wrong.
+Bytes WithSize(Bytes png, uint32_t width, uint32_t height) {
+    auto put = [&](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) png[at + i] = static_cast<uint8_t>(v >> (24 - 8 * i));
+    };
+    put(16, width);
+    put(20, height);
+    put(29, static_cast<uint32_t>(crc32(crc32(0, nullptr, 0), png.data() + 12, 17)));
+    return png;
+}
+
+TEST(PngReader, RefusesEveryTruncation) {
+    const Bytes whole = SmallPng();
+    ASSERT_TRUE(Decode(whole));
+    // Up to the end of the image data; what follows it (IEND) is not needed for the pixels.
+    for (size_t length = 1; length + 12 < whole.size(); length += 7) {
+        EXPECT_FALSE(Decode(Bytes(whole.begin(), whole.begin() + length))) << length;
+    }
+}
+
+TEST(PngReader, RefusesCorruptImageData) {
+    Bytes png = SmallPng();
+    for (size_t at = 41; at < png.size() - 16; ++at) png[at] ^= 0x5A;
+    EXPECT_FALSE(Decode(png));
+}
+
+TEST(PngReader, RefusesEnormousSizesBeforeDecoding) {
+    struct Size {
+        uint32_t width, height;
+    };
+    for (const Size size : {Size{16385, 1}, Size{1, 16385}, Size{16384, 16384}, Size{0x7FFFFFFF, 0x7FFFFFFF},
+                            Size{0xFFFFFFFF, 1}}) {
+        EXPECT_FALSE(Decode(WithSize(SmallPng(), size.width, size.height))) << size.width << "x" << size.height;
+    }
+}
+
+TEST(PngReader, TheSizeMendingAloneKeepsAFileValid) {
+    EXPECT_TRUE(Decode(WithSize(SmallPng(), 40, 30)));
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+#include <cstdio>
+
+#include <jpeglib.h>
+
+#include <cstdlib>
+
+#include "picture_writers.h"
+
+namespace picture_writers {
+
+namespace {
+
+std::vector<jpeg_scan_info> ScanPerCoefficient(int components) {
+    std::vector<jpeg_scan_info> scans;
+    jpeg_scan_info dc{};
+    dc.comps_in_scan = components;
+    for (int c = 0; c < components; ++c) dc.component_index[c] = c;
+    scans.push_back(dc);
+    for (int c = 0; c < components; ++c) {
+        for (int k = 1; k < 64; ++k) {
+            jpeg_scan_info ac{};
+            ac.comps_in_scan = 1;
+            ac.component_index[0] = c;
+            ac.Ss = k;
+            ac.Se = k;
+            scans.push_back(ac);
+        }
+    }
+    return scans;
+}
+
+}  // namespace
+
+Bytes EncodeJpeg(const Picture& picture, const JpegOptions& options) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+
+    info.image_width = picture.width;
+    info.image_height = picture.height;
+    info.input_components = options.grey ? 1 : 4;
+    info.in_color_space = options.grey ? JCS_GRAYSCALE : JCS_EXT_RGBA;
+    jpeg_set_defaults(&info);
+    if (options.rgbColourSpace) jpeg_set_colorspace(&info, JCS_RGB);
+    jpeg_set_quality(&info, options.quality, TRUE);
+    const std::vector<jpeg_scan_info> scans = ScanPerCoefficient(info.num_components);
+    if (options.scanPerCoefficient) {
+        info.scan_info = scans.data();
+        info.num_scans = static_cast<int>(scans.size());
+    } else if (options.progressive) {
+        jpeg_simple_progression(&info);
+    }
+
+    jpeg_start_compress(&info, TRUE);
+    Bytes grey(picture.width);
+    while (info.next_scanline < info.image_height) {
+        const uint8_t* source = picture.At(0, static_cast<int>(info.next_scanline));
+        if (options.grey) {
+            for (int x = 0; x < picture.width; ++x) grey[x] = source[x * 4];
+            source = grey.data();
+        }
+        JSAMPROW row = const_cast<JSAMPROW>(source);
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    Bytes out(buffer, buffer + size);
+    jpeg_destroy_compress(&info);
+    std::free(buffer);
+    return out;
+}
+
+}  // namespace picture_writers
