@@ -35,8 +35,12 @@ enum ActivateCommand : int { ActivateFocus = 0, ActivateRedraw = 13 };
 // What Query gives.
 enum QueryWhat : int { QueryWindowHandle = 1, QueryClientHandle = 2 };
 
-// Layout lock modes.
+// Layout lock modes. A free edge keeps the gadget's size; with both edges of an axis free
+// the gadget also keeps its place relative to the parent's centre.
 enum LayoutMode : int { LayoutFree = 0, LayoutAligned = 1 };
+
+// Text area styles.
+enum TextAreaStyle : int { TextAreaWordWrap = 1, TextAreaReadOnly = 2 };
 
 class TGadget : public rt::Object {
 public:
@@ -54,6 +58,9 @@ public:
     virtual void SetText(const std::string& text) = 0;
     virtual int Activate(int command) = 0;
     virtual void SetFilter(FilterFunction filter, rt::Object* filterContext);
+    // Hands a key event to the filter only; it is never emitted. The filter's result, or
+    // 1 (let the gadget act on the key) when there is no filter.
+    int FilterKey(int id, int data, int mods);
     // The graphics attached to a canvas; none for other gadgets.
     virtual gfx::TGraphics* CanvasGraphics();
 };

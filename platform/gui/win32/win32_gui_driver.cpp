@@ -1,0 +1,38 @@
+// The toolkit's Win32 driver: makes the gadgets of each kind and brings the toolkit up.
+#include "event/hook.h"
+#include "gui/gui_driver.h"
+#include "gui/win32/win32_text_area.h"
+#include "gui/win32/win32_window.h"
+
+namespace gui {
+
+namespace {
+
+class Win32GuiDriver : public GuiDriver {
+public:
+    rt::Ref<TGadget> MakeWindow(const std::string& title, int x, int y, int width, int height,
+                                TGadget*, int style) override {
+        return Win32Window::Create(title, x, y, width, height, style);
+    }
+
+    rt::Ref<TGadget> MakeTextArea(int x, int y, int width, int height, TGadget* group,
+                                  int style) override {
+        Win32Window* parent = rt::Downcast<Win32Window>(group);
+        if (!parent) return nullptr;
+        return Win32TextArea::Create(x, y, width, height, parent, style);
+    }
+};
+
+}  // namespace
+
+void InitGuiDriver() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    ev::InitEventModule();
+    if (!Win32Window::RegisterWindowClasses()) return;
+    static Win32GuiDriver driver;
+    InstallGuiDriver(&driver);
+}
+
+}  // namespace gui
