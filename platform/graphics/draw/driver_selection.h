@@ -1,0 +1,26 @@
+// Choosing the graphics driver. The module chooses once at start-up; tests that compare
+// the drivers force each in turn.
+#pragma once
+
+#include "graphics/draw/graphics_driver.h"
+#include "graphics/max2d.h"
+#include "graphics/pixmap.h"
+
+namespace gfx {
+
+enum class GraphicsDriverKind { Direct3D9, Direct3D7, OpenGL };
+
+// Makes kind the driver that graphics attached from now on use; false, and no driver,
+// when it cannot be created. For tests.
+bool UseGraphicsDriver(GraphicsDriverKind kind);
+
+// The current graphics' frame as drawn since the last Flip, rgba top-down; empty without
+// graphics. For tests.
+Pixmap ReadGraphicsFrame();
+
+namespace draw {
+// The driver that AttachGraphics uses; null when none could be created.
+GraphicsDriver* CurrentDriver();
+}  // namespace draw
+
+}  // namespace gfx

@@ -1,0 +1,282 @@
+// The OpenGL driver: WGL and the fixed pipeline. One context serves every window (all
+// share its pixel format), so that a picture is uploaded once; a hidden window of the
+// driver's own keeps the context usable when no canvas is current.
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "graphics/draw/graphics_driver.h"
+#include "graphics/draw/texture_pixels.h"
+#include "graphics/max2d.h"
+
+namespace gfx::draw {
+
+namespace {
+
+using SwapIntervalFunction = BOOL(WINAPI*)(int);
+
+const wchar_t kHiddenWindowClass[] = L"OverlayGLContextWindow";
+
+PIXELFORMATDESCRIPTOR PixelFormatWanted() {
+    PIXELFORMATDESCRIPTOR pfd{};
+    pfd.nSize = sizeof(pfd);
+    pfd.nVersion = 1;
+    pfd.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
+    pfd.iPixelType = PFD_TYPE_RGBA;
+    pfd.cColorBits = 32;
+    pfd.cAlphaBits = 8;
+    pfd.iLayerType = PFD_MAIN_PLANE;
+    return pfd;
+}
+
+// Gives hdc the context's pixel format; a window keeps the first it was given.
+bool UsePixelFormat(HDC hdc, int format) {
+    int existing = GetPixelFormat(hdc);
+    if (existing != 0) return existing == format;
+    PIXELFORMATDESCRIPTOR pfd = PixelFormatWanted();
+    return SetPixelFormat(hdc, format, &pfd) != FALSE;
+}
+
+class GLContext {
+public:
+    ~GLContext() {
+        if (context_) {
+            if (wglGetCurrentContext() == context_) wglMakeCurrent(nullptr, nullptr);
+            wglDeleteContext(context_);
+        }
+        if (hdc_) ReleaseDC(window_, hdc_);
+        if (window_) DestroyWindow(window_);
+    }
+
+    bool Create() {
+        WNDCLASSW wc{};
+        wc.lpfnWndProc = DefWindowProcW;
+        wc.hInstance = GetModuleHandleW(nullptr);
+        wc.lpszClassName = kHiddenWindowClass;
+        wc.style = CS_OWNDC;
+        RegisterClassW(&wc);
+        window_ = CreateWindowExW(0, kHiddenWindowClass, L"", WS_POPUP, 0, 0, 1, 1, nullptr,
+                                  nullptr, wc.hInstance, nullptr);
+        if (!window_) return false;
+        hdc_ = GetDC(window_);
+        PIXELFORMATDESCRIPTOR pfd = PixelFormatWanted();
+        format_ = ChoosePixelFormat(hdc_, &pfd);
+        if (format_ == 0 || !UsePixelFormat(hdc_, format_)) return false;
+        context_ = wglCreateContext(hdc_);
+        if (!context_ || !wglMakeCurrent(hdc_, context_)) return false;
+        const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+        const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+        bool version2 = version && version[0] >= '2' && version[0] <= '9';
+        bool npotExtension =
+            extensions && std::string(extensions).find("GL_ARB_texture_non_power_of_two") !=
+                              std::string::npos;
+        powerOfTwo_ = !(version2 || npotExtension);
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
+        swapInterval_ = reinterpret_cast<SwapIntervalFunction>(
+            reinterpret_cast<void*>(wglGetProcAddress("wglSwapIntervalEXT")));
+        return true;
+    }
+
+    bool MakeCurrent(HDC hdc) { return wglMakeCurrent(hdc, context_) != FALSE; }
+    // Current on the driver's own window, when nothing of ours is: for freeing textures.
+    void EnsureCurrent() {
+        if (wglGetCurrentContext() != context_) wglMakeCurrent(hdc_, context_);
+    }
+    int Format() const { return format_; }
+    bool PowerOfTwo() const { return powerOfTwo_; }
+    int MaxTextureSize() const { return maxTextureSize_; }
+    void SetSwapInterval(int interval) {
+        if (swapInterval_) swapInterval_(interval);
+    }
+
+private:
+    HWND window_ = nullptr;
+    HDC hdc_ = nullptr;
+    HGLRC context_ = nullptr;
+    int format_ = 0;
+    bool powerOfTwo_ = true;
+    GLint maxTextureSize_ = 0;
+    SwapIntervalFunction swapInterval_ = nullptr;
+};
+
+class GLPicture : public DriverPicture {
+public:
+    GLPicture(std::shared_ptr<GLContext> context, GLuint texture, TextureLayout layout)
+        : context_(std::move(context)), texture_(texture), layout_(layout) {}
+    ~GLPicture() override {
+        context_->EnsureCurrent();
+        glDeleteTextures(1, &texture_);
+    }
+    GLuint Texture() const { return texture_; }
+    const TextureLayout& Layout() const { return layout_; }
+
+private:
+    std::shared_ptr<GLContext> context_;
+    GLuint texture_;
+    TextureLayout layout_;
+};
+
+class GLSurface : public DriverSurface {
+public:
+    GLSurface(std::shared_ptr<GLContext> context, HWND window, HDC hdc)
+        : context_(std::move(context)), window_(window), hdc_(hdc) {
+        Measure();
+    }
+    ~GLSurface() override {
+        if (wglGetCurrentDC() == hdc_) wglMakeCurrent(nullptr, nullptr);
+        ReleaseDC(window_, hdc_);
+    }
+
+    void MakeCurrent() override {
+        Measure();
+        context_->MakeCurrent(hdc_);
+        glViewport(0, 0, width_, height_);
+        glMatrixMode(GL_PROJECTION);
+        glLoadIdentity();
+        glOrtho(0, width_, height_, 0, -1, 1);
+        glMatrixMode(GL_MODELVIEW);
+        glLoadIdentity();
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glDisable(GL_LIGHTING);
+        glDisable(GL_SCISSOR_TEST);
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    }
+
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
+
+    void Clear(Rgba8 c) override {
+        glClearColor(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+
+    void DrawPolygon(TImage& image, const Polygon& polygon, int blend, Rgba8 c) override {
+        GLPicture* picture = Upload(image);
+        if (!picture) return;
+        SetBlend(blend);
+        glEnable(GL_TEXTURE_2D);
+        glBindTexture(GL_TEXTURE_2D, picture->Texture());
+        glColor4ub(c.r, c.g, c.b, c.a);
+        const TextureLayout& layout = picture->Layout();
+        glBegin(GL_TRIANGLE_FAN);
+        for (int i = 0; i < polygon.count; ++i) {
+            const Vertex& v = polygon.vertices[i];
+            glTexCoord2f(v.u * layout.uScale, v.v * layout.vScale);
+            glVertex2f(v.x, v.y);
+        }
+        glEnd();
+    }
+
+    void Present(bool waitForRetrace) override {
+        int interval = waitForRetrace ? 1 : 0;
+        if (interval != swapInterval_) {
+            context_->SetSwapInterval(interval);
+            swapInterval_ = interval;
+        }
+        SwapBuffers(hdc_);
+    }
+
+    Pixmap ReadFrame() override {
+        Pixmap frame;
+        frame.width = width_;
+        frame.height = height_;
+        frame.hasAlpha = false;
+        frame.rgba.resize(size_t(width_) * height_ * 4);
+        glFinish();
+        glReadBuffer(GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        std::vector<uint8_t> upsideDown(frame.rgba.size());
+        glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.data());
+        size_t row = size_t(width_) * 4;
+        for (int y = 0; y < height_; ++y) {
+            std::copy_n(&upsideDown[(height_ - 1 - y) * row], row, &frame.rgba[y * row]);
+        }
+        for (size_t i = 3; i < frame.rgba.size(); i += 4) frame.rgba[i] = 255;
+        return frame;
+    }
+
+private:
+    void Measure() {
+        RECT rc{};
+        GetClientRect(window_, &rc);
+        width_ = std::max<int>(rc.right - rc.left, 0);
+        height_ = std::max<int>(rc.bottom - rc.top, 0);
+    }
+
+    void SetBlend(int blend) {
+        if (blend == gfx::AlphaBlend) {
+            glDisable(GL_ALPHA_TEST);
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        } else if (blend == gfx::MaskBlend) {
+            glDisable(GL_BLEND);
+            glEnable(GL_ALPHA_TEST);
+            glAlphaFunc(GL_GEQUAL, 128.0f / 255.0f);
+        } else {
+            glDisable(GL_BLEND);
+            glDisable(GL_ALPHA_TEST);
+        }
+    }
+
+    GLPicture* Upload(TImage& image) {
+        if (auto* cached = CachedPicture<GLPicture>(image, context_.get())) return cached;
+        int maxSide = context_->MaxTextureSize();
+        if (image.width > maxSide || image.height > maxSide) return nullptr;
+        TextureLayout layout = LayoutTexture(image.width, image.height, context_->PowerOfTwo());
+        std::vector<uint8_t> texels(size_t(layout.width) * layout.height * 4);
+        CopyTexturePixels(image.pixels, layout, texels.data(), size_t(layout.width) * 4, false);
+        GLuint texture = 0;
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        GLint filter = (image.flags & FilteredPicture) ? GL_LINEAR : GL_NEAREST;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, layout.width, layout.height, 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, texels.data());
+        image.driverPicture = std::make_unique<GLPicture>(context_, texture, layout);
+        image.driverPictureOwner = context_.get();
+        return static_cast<GLPicture*>(image.driverPicture.get());
+    }
+
+    std::shared_ptr<GLContext> context_;
+    HWND window_;
+    HDC hdc_;
+    int width_ = 0, height_ = 0;
+    int swapInterval_ = -1;
+};
+
+class GLDriver : public GraphicsDriver {
+public:
+    explicit GLDriver(std::shared_ptr<GLContext> context) : context_(std::move(context)) {}
+
+    std::unique_ptr<DriverSurface> Attach(HWND window) override {
+        HDC hdc = GetDC(window);
+        if (!hdc) return nullptr;
+        if (!UsePixelFormat(hdc, context_->Format())) {
+            ReleaseDC(window, hdc);
+            return nullptr;
+        }
+        return std::make_unique<GLSurface>(context_, window, hdc);
+    }
+
+private:
+    std::shared_ptr<GLContext> context_;
+};
+
+}  // namespace
+
+std::unique_ptr<GraphicsDriver> CreateOpenGLDriver() {
+    auto context = std::make_shared<GLContext>();
+    if (!context->Create()) return nullptr;
+    return std::make_unique<GLDriver>(std::move(context));
+}
+
+}  // namespace gfx::draw

@@ -1,0 +1,42 @@
+// A plain Win32 window with a child that covers its client area, as a canvas is, for
+// drawing tests; and pictures built in memory.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <initializer_list>
+
+#include "graphics/image.h"
+#include "graphics/pixmap.h"
+#include "runtime/object.h"
+
+namespace drawtest {
+
+class TestWindow {
+public:
+    TestWindow(int clientWidth, int clientHeight);
+    ~TestWindow();
+    HWND Child() const { return child_; }
+    // Resizes the child to the size given, as the toolkit does when the window is resized.
+    void ResizeChild(int width, int height);
+
+private:
+    HWND top_ = nullptr;
+    HWND child_ = nullptr;
+};
+
+struct Rgba {
+    uint8_t r, g, b, a;
+};
+
+// A picture of one colour, handle at 0, 0.
+rt::Ref<gfx::TImage> SolidPicture(int width, int height, Rgba color, int flags);
+// A picture whose pixel x, y has the colour ColourAt(x, y).
+rt::Ref<gfx::TImage> PatternPicture(int width, int height, int flags);
+Rgba PatternColor(int x, int y);
+void SetPixel(gfx::TImage& image, int x, int y, Rgba color);
+
+Rgba PixelAt(const gfx::Pixmap& frame, int x, int y);
+
+}  // namespace drawtest
