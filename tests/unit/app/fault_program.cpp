@@ -1,0 +1,36 @@
+// A program that faults on purpose, on the platform's own start-up, so that the last-chance
+// fault handler can be watched from outside. Arguments:
+//   thread   fault on a second thread instead of the main thread
+//   unknown  raise a code that the handler does not name, instead of writing through null
+#include <windows.h>
+
+#include <cstring>
+
+#include "system/system.h"
+
+namespace {
+
+bool HasArgument(const char* wanted) {
+    for (int i = 1; i < __argc; ++i) {
+        if (std::strcmp(__argv[i], wanted) == 0) return true;
+    }
+    return false;
+}
+
+DWORD WINAPI Fault(void*) {
+    if (HasArgument("unknown")) RaiseException(0xE0000001, 0, 0, nullptr);
+    // Volatile both ways: the compiler may neither see the null (and trap instead) nor drop
+    // the store.
+    volatile int* volatile nowhere = nullptr;
+    *nowhere = 1;
+    return 0;
+}
+
+}  // namespace
+
+int sys::AppEntry() {
+    if (!HasArgument("thread")) return static_cast<int>(Fault(nullptr));
+    HANDLE thread = CreateThread(nullptr, 0, &Fault, nullptr, 0, nullptr);
+    WaitForSingleObject(thread, INFINITE);
+    return 0;
+}
