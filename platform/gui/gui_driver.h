@@ -14,6 +14,8 @@ public:
     virtual rt::Ref<TGadget> MakeWindow(const std::string& title, int x, int y, int width,
                                         int height, TGadget* group, int style) = 0;
     // group is never null for the gadgets below.
+    virtual rt::Ref<TGadget> MakeCanvas(int x, int y, int width, int height, TGadget* group,
+                                        int style) = 0;
     virtual rt::Ref<TGadget> MakeTextArea(int x, int y, int width, int height, TGadget* group,
                                           int style) = 0;
 };

@@ -34,6 +34,12 @@ rt::Ref<TGadget> CreateWindowGadget(const std::string& title, int x, int y, int 
                                             std::max(height, 0), group, style));
 }
 
+rt::Ref<TGadget> CreateCanvas(int x, int y, int width, int height, TGadget* group, int style) {
+    if (!installedDriver || !group) return nullptr;
+    return Keep(installedDriver->MakeCanvas(x, y, std::max(width, 0), std::max(height, 0),
+                                            group, style));
+}
+
 rt::Ref<TGadget> CreateTextArea(int x, int y, int width, int height, TGadget* group, int style) {
     if (!installedDriver || !group) return nullptr;
     return Keep(installedDriver->MakeTextArea(x, y, std::max(width, 0), std::max(height, 0),

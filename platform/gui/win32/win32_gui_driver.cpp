@@ -1,6 +1,7 @@
 // The toolkit's Win32 driver: makes the gadgets of each kind and brings the toolkit up.
 #include "event/hook.h"
 #include "gui/gui_driver.h"
+#include "gui/win32/win32_canvas.h"
 #include "gui/win32/win32_text_area.h"
 #include "gui/win32/win32_window.h"
 
@@ -13,6 +14,13 @@ public:
     rt::Ref<TGadget> MakeWindow(const std::string& title, int x, int y, int width, int height,
                                 TGadget*, int style) override {
         return Win32Window::Create(title, x, y, width, height, style);
+    }
+
+    rt::Ref<TGadget> MakeCanvas(int x, int y, int width, int height, TGadget* group,
+                                int) override {
+        Win32Window* parent = rt::Downcast<Win32Window>(group);
+        if (!parent) return nullptr;
+        return Win32Canvas::Create(x, y, width, height, parent);
     }
 
     rt::Ref<TGadget> MakeTextArea(int x, int y, int width, int height, TGadget* group,
@@ -30,7 +38,7 @@ void InitGuiDriver() {
     if (done) return;
     done = true;
     ev::InitEventModule();
-    if (!Win32Window::RegisterWindowClasses()) return;
+    if (!Win32Window::RegisterWindowClasses() || !Win32Canvas::RegisterCanvasClass()) return;
     static Win32GuiDriver driver;
     InstallGuiDriver(&driver);
 }

@@ -1,0 +1,239 @@
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "gui/gadget.h"
+#include "gui_test_support.h"
+
+namespace {
+
+using guitest::EventRecord;
+using guitest::PumpUntil;
+
+constexpr int kOverlayStyle = gui::WindowTitleBar | gui::WindowResizable | gui::WindowClientCoords;
+constexpr POINT kAway{1000, 1000};
+
+HWND HandleOf(gui::TGadget* gadget) {
+    return static_cast<HWND>(gui::QueryGadget(gadget, gui::QueryWindowHandle));
+}
+
+RECT PlaceInParent(HWND hwnd) {
+    RECT area{};
+    GetWindowRect(hwnd, &area);
+    MapWindowPoints(nullptr, GetParent(hwnd), reinterpret_cast<POINT*>(&area), 2);
+    return area;
+}
+
+// The overlay's window as the application builds it: a canvas over the whole client area
+// and, made after it, a key sink from 24 pixels down.
+class CanvasTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        guitest::InitFramework();
+        // Away from every window, so that no new one starts with the pointer over it.
+        SetCursorPos(kAway.x, kAway.y);
+        window = gui::CreateWindowGadget("Canvas", 40, 40, 512, 512, nullptr, kOverlayStyle);
+        ASSERT_TRUE(window);
+        int w = gui::ClientWidth(window.get()), h = gui::ClientHeight(window.get());
+        canvas = gui::CreateCanvas(0, 0, w, h, window.get(), 0);
+        ASSERT_TRUE(canvas);
+        gui::SetGadgetLayout(canvas.get(), 1, 1, 1, 1);
+        h = gui::ClientHeight(window.get());
+        w = gui::ClientWidth(window.get());
+        keySink = gui::CreateTextArea(0, 24, w, h - 24, window.get(), 0);
+        ASSERT_TRUE(keySink);
+        gui::SetGadgetLayout(keySink.get(), 1, 1, 1, 1);
+        gui::ActivateGadget(keySink.get(), gui::ActivateFocus);
+        // Let the first paints of the new window pass.
+        guitest::PumpWaiting();
+        EventRecord::Get().Clear();
+        EventRecord::Get().onEvent = nullptr;
+    }
+
+    void TearDown() override {
+        EventRecord::Get().onEvent = nullptr;
+        // A press without its release leaves the mouse captured by this test's canvas.
+        ReleaseCapture();
+    }
+
+    HWND Canvas() const { return HandleOf(canvas.get()); }
+
+    // Moves the real pointer over the canvas, at a point of its client area.
+    void PointerTo(int x, int y) const {
+        POINT at{x, y};
+        ClientToScreen(Canvas(), &at);
+        SetCursorPos(at.x, at.y);
+    }
+
+    static int LastMoveX() {
+        const auto moves = EventRecord::Get().OfKind(ev::MouseMove);
+        return moves.empty() ? -1 : moves.back().x;
+    }
+
+    int Paints() const { return EventRecord::Get().Count(ev::GadgetPaint, canvas.get()); }
+
+    void SetClientSize(int width, int height) {
+        HWND top = HandleOf(window.get());
+        RECT frame{0, 0, width, height};
+        AdjustWindowRectEx(&frame, GetWindowLongW(top, GWL_STYLE), FALSE,
+                           GetWindowLongW(top, GWL_EXSTYLE));
+        SetWindowPos(top, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                     SWP_NOMOVE | SWP_NOZORDER);
+    }
+
+    rt::Ref<gui::TGadget> window, canvas, keySink;
+};
+
+TEST_F(CanvasTest, IsAPanelOverTheWholeClientArea) {
+    guitest::Creation made;
+    ASSERT_TRUE(guitest::CreationOf(Canvas(), made));
+    EXPECT_EQ(made.style, static_cast<unsigned long>(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS |
+                                                     WS_CLIPCHILDREN));
+    EXPECT_EQ(made.exStyle, static_cast<unsigned long>(WS_EX_CONTROLPARENT));
+    EXPECT_EQ(GetParent(Canvas()), gui::QueryGadget(window.get(), gui::QueryClientHandle));
+    const RECT area = PlaceInParent(Canvas());
+    EXPECT_EQ(area.left, 0);
+    EXPECT_EQ(area.top, 0);
+    EXPECT_EQ(area.right, 512);
+    EXPECT_EQ(area.bottom, 512);
+}
+
+TEST_F(CanvasTest, LiesAboveTheKeySinkWhichItHidesWholly) {
+    HWND client = GetParent(Canvas());
+    EXPECT_EQ(GetWindow(client, GW_CHILD), Canvas());
+    EXPECT_EQ(GetWindow(Canvas(), GW_HWNDNEXT), HandleOf(keySink.get()));
+    for (POINT at : {POINT{5, 30}, POINT{256, 256}, POINT{511, 511}}) {
+        EXPECT_EQ(ChildWindowFromPoint(client, at), Canvas());
+    }
+}
+
+TEST_F(CanvasTest, BothFollowTheClientAreaAndKeepTheirOrder) {
+    struct Size { int w, h; };
+    for (Size size : {Size{300, 200}, Size{700, 600}, Size{200, 12}}) {
+        SetClientSize(size.w, size.h);
+        const RECT canvasArea = PlaceInParent(Canvas());
+        EXPECT_EQ(canvasArea.left, 0);
+        EXPECT_EQ(canvasArea.top, 0);
+        EXPECT_EQ(canvasArea.right, size.w);
+        EXPECT_EQ(canvasArea.bottom, size.h);
+        const RECT sinkArea = PlaceInParent(HandleOf(keySink.get()));
+        EXPECT_EQ(sinkArea.left, 0);
+        EXPECT_EQ(sinkArea.top, 24);
+        EXPECT_EQ(sinkArea.right, size.w);
+        EXPECT_EQ(sinkArea.bottom - sinkArea.top, std::max(size.h - 24, 0));
+        EXPECT_EQ(GetWindow(Canvas(), GW_HWNDNEXT), HandleOf(keySink.get()));
+    }
+}
+
+TEST_F(CanvasTest, PaintIsEmittedAndThenTheCanvasIsValidated) {
+    bool dirtyDuringPaint = false;
+    EventRecord::Get().onEvent = [&](const guitest::SeenEvent& e) {
+        if (e.id == ev::GadgetPaint) dirtyDuringPaint = GetUpdateRect(Canvas(), nullptr, FALSE);
+    };
+    InvalidateRect(Canvas(), nullptr, FALSE);
+    UpdateWindow(Canvas());
+    EXPECT_EQ(Paints(), 1);
+    EXPECT_TRUE(dirtyDuringPaint);
+    EXPECT_FALSE(GetUpdateRect(Canvas(), nullptr, FALSE));
+}
+
+TEST_F(CanvasTest, RedrawRequestsInvalidateWithoutDrawingAndMergeIntoOnePaint) {
+    EXPECT_EQ(gui::ActivateGadget(canvas.get(), gui::ActivateRedraw), 0);
+    gui::ActivateGadget(canvas.get(), gui::ActivateRedraw);
+    EXPECT_EQ(Paints(), 0);
+    EXPECT_TRUE(GetUpdateRect(Canvas(), nullptr, FALSE));
+    ASSERT_TRUE(PumpUntil([&] { return Paints() >= 1; }));
+    guitest::PumpWaiting();
+    EXPECT_EQ(Paints(), 1);
+}
+
+TEST_F(CanvasTest, GraphicsAreAttached) {
+    EXPECT_NE(gui::CanvasGraphics(canvas.get()), nullptr);
+    EXPECT_EQ(gui::CanvasGraphics(keySink.get()), nullptr);
+    EXPECT_EQ(gui::CanvasGraphics(window.get()), nullptr);
+}
+
+TEST_F(CanvasTest, LeftPressTakesTheFocusFromTheKeySink) {
+    ASSERT_EQ(GetFocus(), HandleOf(keySink.get()));
+    PostMessageW(Canvas(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 6));
+    PostMessageW(Canvas(), WM_LBUTTONUP, 0, MAKELPARAM(7, 8));
+    ASSERT_TRUE(PumpUntil([&] { return EventRecord::Get().Count(ev::MouseUp, canvas.get()); }));
+    const auto downs = EventRecord::Get().OfKind(ev::MouseDown);
+    ASSERT_EQ(downs.size(), 1u);
+    EXPECT_EQ(downs[0].data, 1);
+    EXPECT_EQ(downs[0].x, 5);
+    EXPECT_EQ(downs[0].y, 6);
+    EXPECT_EQ(EventRecord::Get().OfKind(ev::MouseUp)[0].x, 7);
+    EXPECT_EQ(GetFocus(), Canvas());
+    EXPECT_EQ(EventRecord::Get().Count(ev::GadgetLostFocus, keySink.get()), 1);
+}
+
+TEST_F(CanvasTest, OtherButtonsLeaveTheFocus) {
+    PostMessageW(Canvas(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(1, 1));
+    PostMessageW(Canvas(), WM_MBUTTONDOWN, MK_MBUTTON | MK_RBUTTON, MAKELPARAM(1, 1));
+    ASSERT_TRUE(PumpUntil([&] { return EventRecord::Get().OfKind(ev::MouseDown).size() == 2; }));
+    EXPECT_EQ(EventRecord::Get().OfKind(ev::MouseDown)[0].data, 2);
+    EXPECT_EQ(EventRecord::Get().OfKind(ev::MouseDown)[1].data, 3);
+    EXPECT_EQ(GetFocus(), HandleOf(keySink.get()));
+    EXPECT_EQ(GetCapture(), Canvas());
+    PostMessageW(Canvas(), WM_RBUTTONUP, MK_MBUTTON, MAKELPARAM(1, 1));
+    PostMessageW(Canvas(), WM_MBUTTONUP, 0, MAKELPARAM(1, 1));
+    ASSERT_TRUE(PumpUntil([&] { return EventRecord::Get().OfKind(ev::MouseUp).size() == 2; }));
+    EXPECT_EQ(GetCapture(), nullptr);
+}
+
+TEST_F(CanvasTest, MovesAreReportedOnlyWhenThePositionChanges) {
+    PointerTo(10, 10);
+    ASSERT_TRUE(PumpUntil([&] { return LastMoveX() == 10; }));
+    EventRecord::Get().Clear();
+    for (int x : {10, 10, 11}) PostMessageW(Canvas(), WM_MOUSEMOVE, 0, MAKELPARAM(x, 10));
+    ASSERT_TRUE(PumpUntil([&] { return LastMoveX() == 11; }));
+    EXPECT_EQ(EventRecord::Get().OfKind(ev::MouseMove).size(), 1u);
+}
+
+TEST_F(CanvasTest, EnteringAndLeavingAreReported) {
+    PointerTo(30, 40);
+    ASSERT_TRUE(PumpUntil([&] { return EventRecord::Get().Count(ev::MouseEnter, canvas.get()); }));
+    EXPECT_EQ(EventRecord::Get().Events().front().id, ev::MouseEnter);
+    SetCursorPos(kAway.x, kAway.y);
+    ASSERT_TRUE(PumpUntil([&] { return EventRecord::Get().Count(ev::MouseLeave, canvas.get()); }));
+}
+
+struct CanvasKeyCase {
+    UINT message;
+    WPARAM code;
+    LPARAM flags;
+    int id;
+};
+
+TEST_F(CanvasTest, KeysAreEmittedWhileItHasTheFocus) {
+    SetFocus(Canvas());
+    const CanvasKeyCase cases[] = {
+        {WM_KEYDOWN, VK_SPACE, 1, ev::KeyDown},
+        {WM_KEYDOWN, VK_SPACE, (1 << 30) | 1, ev::KeyRepeat},
+        {WM_KEYUP, VK_SPACE, (3u << 30) | 1, ev::KeyUp},
+        {WM_CHAR, 'z', 1, ev::KeyChar},
+    };
+    for (const CanvasKeyCase& c : cases) {
+        EventRecord::Get().Clear();
+        SendMessageW(Canvas(), c.message, c.code, c.flags);
+        ASSERT_EQ(EventRecord::Get().Events().size(), 1u) << c.id;
+        EXPECT_EQ(EventRecord::Get().Events()[0].id, c.id);
+        EXPECT_EQ(EventRecord::Get().Events()[0].source, canvas.get());
+        EXPECT_EQ(EventRecord::Get().Events()[0].data, static_cast<int>(c.code));
+    }
+}
+
+TEST_F(CanvasTest, WheelIsReportedInNotches) {
+    SetFocus(Canvas());
+    POINT at{20, 30};
+    ClientToScreen(Canvas(), &at);
+    SendMessageW(Canvas(), WM_MOUSEWHEEL, MAKEWPARAM(0, -2 * WHEEL_DELTA), MAKELPARAM(at.x, at.y));
+    const auto wheels = EventRecord::Get().OfKind(ev::MouseWheel);
+    ASSERT_EQ(wheels.size(), 1u);
+    EXPECT_EQ(wheels[0].data, -2);
+    EXPECT_EQ(wheels[0].x, 20);
+    EXPECT_EQ(wheels[0].y, 30);
+}
+
+}  // namespace
