@@ -5,6 +5,7 @@
 #include <map>
 
 #include "event/hook.h"
+#include "graphics/max2d.h"
 #include "gui/gadget.h"
 #include "timer/timer.h"
 
@@ -101,6 +102,7 @@ void InitFramework() {
         SetWindowsHookExW(WH_CBT, RecordCreation, nullptr, GetCurrentThreadId());
     (void)creationHook;
     gui::InitGuiDriver();
+    gfx::InitGraphicsModule();
     tmr::InitTimers();
     EventRecord::Get();
 }

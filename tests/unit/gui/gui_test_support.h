@@ -52,7 +52,7 @@ bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 5000);
 // Hands on every message waiting now, without waiting for more.
 void PumpWaiting();
 
-// Brings up the toolkit and the timers once per test program.
+// Brings up the toolkit, the 2D module and the timers, once per test program.
 void InitFramework();
 
 }  // namespace guitest
