@@ -1,7 +1,268 @@
+// The Direct3D 9 driver: one device per window, pre-transformed vertices, pictures in
+// managed textures, which the runtime restores itself after a device reset.
+#include <d3d9.h>
+
+#include <algorithm>
+
+#include "graphics/draw/com_ref.h"
 #include "graphics/draw/graphics_driver.h"
+#include "graphics/draw/texture_pixels.h"
+#include "graphics/max2d.h"
 
 namespace gfx::draw {
 
-std::unique_ptr<GraphicsDriver> CreateDirect3D9Driver() { return nullptr; }
+namespace {
+
+struct D3D9Vertex {
+    float x, y, z, rhw;
+    D3DCOLOR color;
+    float u, v;
+};
+constexpr DWORD kVertexFormat = D3DFVF_XYZRHW | D3DFVF_DIFFUSE | D3DFVF_TEX1;
+
+struct D3D9Abilities {
+    bool powerOfTwo = true;
+    int maxTextureSide = 0;
+};
+
+class D3D9Picture : public DriverPicture {
+public:
+    D3D9Picture(ComRef<IDirect3DTexture9> texture, TextureLayout layout)
+        : texture_(std::move(texture)), layout_(layout) {}
+    IDirect3DTexture9* Texture() const { return texture_.get(); }
+    const TextureLayout& Layout() const { return layout_; }
+
+private:
+    ComRef<IDirect3DTexture9> texture_;
+    TextureLayout layout_;
+};
+
+SIZE ClientSize(HWND window) {
+    RECT rc{};
+    GetClientRect(window, &rc);
+    return {std::max<LONG>(rc.right - rc.left, 0), std::max<LONG>(rc.bottom - rc.top, 0)};
+}
+
+class D3D9Surface : public DriverSurface {
+public:
+    D3D9Surface(ComRef<IDirect3DDevice9> device, const D3DPRESENT_PARAMETERS& params,
+                HWND window, D3D9Abilities abilities)
+        : device_(std::move(device)), params_(params), window_(window), abilities_(abilities) {
+        SIZE size = ClientSize(window_);
+        width_ = size.cx;
+        height_ = size.cy;
+    }
+
+    void MakeCurrent() override {
+        SIZE size = ClientSize(window_);
+        width_ = size.cx;
+        height_ = size.cy;
+        UINT wantedWidth = UINT(std::max<LONG>(size.cx, 1));
+        UINT wantedHeight = UINT(std::max<LONG>(size.cy, 1));
+        if (wantedWidth != params_.BackBufferWidth || wantedHeight != params_.BackBufferHeight) {
+            params_.BackBufferWidth = wantedWidth;
+            params_.BackBufferHeight = wantedHeight;
+            needsReset_ = true;
+        }
+        if (lost_ && device_->TestCooperativeLevel() == D3DERR_DEVICENOTRESET) needsReset_ = true;
+        if (needsReset_) Reset();
+        SetFixedStates();
+    }
+
+    int Width() const override { return width_; }
+    int Height() const override { return height_; }
+
+    void Clear(Rgba8 c) override {
+        if (!Usable()) return;
+        device_->Clear(0, nullptr, D3DCLEAR_TARGET, D3DCOLOR_ARGB(c.a, c.r, c.g, c.b), 1.0f, 0);
+    }
+
+    void DrawPolygon(TImage& image, const Polygon& polygon, int blend, Rgba8 c) override {
+        if (!Usable()) return;
+        D3D9Picture* picture = Upload(image);
+        if (!picture || !BeginScene()) return;
+        bool alpha = blend == gfx::AlphaBlend;
+        device_->SetRenderState(D3DRS_ALPHABLENDENABLE, alpha);
+        device_->SetRenderState(D3DRS_ALPHATESTENABLE, blend == gfx::MaskBlend);
+        DWORD filter = (image.flags & FilteredPicture) ? D3DTEXF_LINEAR : D3DTEXF_POINT;
+        device_->SetSamplerState(0, D3DSAMP_MINFILTER, filter);
+        device_->SetSamplerState(0, D3DSAMP_MAGFILTER, filter);
+        device_->SetTexture(0, picture->Texture());
+        const TextureLayout& layout = picture->Layout();
+        D3D9Vertex vertices[kMaxPolygonVertices];
+        D3DCOLOR color = D3DCOLOR_ARGB(c.a, c.r, c.g, c.b);
+        for (int i = 0; i < polygon.count; ++i) {
+            const Vertex& v = polygon.vertices[i];
+            // Direct3D 9 puts pixel centres on whole coordinates: shift by half a pixel
+            // so that a picture pixel covers exactly one surface pixel.
+            vertices[i] = {v.x - 0.5f, v.y - 0.5f, 0.0f, 1.0f, color, v.u * layout.uScale,
+                           v.v * layout.vScale};
+        }
+        device_->SetFVF(kVertexFormat);
+        device_->DrawPrimitiveUP(D3DPT_TRIANGLEFAN, UINT(polygon.count - 2), vertices,
+                                 sizeof(D3D9Vertex));
+    }
+
+    void Present(bool waitForRetrace) override {
+        EndScene();
+        UINT interval = waitForRetrace ? D3DPRESENT_INTERVAL_ONE : D3DPRESENT_INTERVAL_IMMEDIATE;
+        if (interval != params_.PresentationInterval) {
+            params_.PresentationInterval = interval;
+            Reset();
+            SetFixedStates();
+            return;
+        }
+        if (!Usable()) return;
+        if (device_->Present(nullptr, nullptr, nullptr, nullptr) == D3DERR_DEVICELOST) lost_ = true;
+    }
+
+    Pixmap ReadFrame() override {
+        Pixmap frame;
+        EndScene();
+        ComRef<IDirect3DSurface9> back, copy;
+        if (FAILED(device_->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, back.Out()))) return frame;
+        D3DSURFACE_DESC desc;
+        back->GetDesc(&desc);
+        if (FAILED(device_->CreateOffscreenPlainSurface(desc.Width, desc.Height, desc.Format,
+                                                        D3DPOOL_SYSTEMMEM, copy.Out(), nullptr)) ||
+            FAILED(device_->GetRenderTargetData(back.get(), copy.get()))) {
+            return frame;
+        }
+        D3DLOCKED_RECT locked;
+        if (FAILED(copy->LockRect(&locked, nullptr, D3DLOCK_READONLY))) return frame;
+        frame.width = std::min<int>(width_, desc.Width);
+        frame.height = std::min<int>(height_, desc.Height);
+        frame.rgba.resize(size_t(frame.width) * frame.height * 4);
+        for (int y = 0; y < frame.height; ++y) {
+            const uint8_t* row = static_cast<const uint8_t*>(locked.pBits) + size_t(y) * locked.Pitch;
+            for (int x = 0; x < frame.width; ++x) {
+                uint8_t* d = &frame.rgba[(size_t(y) * frame.width + x) * 4];
+                d[0] = row[x * 4 + 2];
+                d[1] = row[x * 4 + 1];
+                d[2] = row[x * 4 + 0];
+                d[3] = 255;
+            }
+        }
+        copy->UnlockRect();
+        return frame;
+    }
+
+private:
+    bool Usable() const { return !lost_ && !needsReset_; }
+
+    bool BeginScene() {
+        if (!inScene_) inScene_ = SUCCEEDED(device_->BeginScene());
+        return inScene_;
+    }
+
+    void EndScene() {
+        if (inScene_) device_->EndScene();
+        inScene_ = false;
+    }
+
+    // The device keeps nothing of its own in the default pool, so a reset has nothing to
+    // invalidate first; managed textures come back by themselves.
+    void Reset() {
+        EndScene();
+        HRESULT hr = device_->Reset(&params_);
+        needsReset_ = FAILED(hr);
+        lost_ = hr == D3DERR_DEVICELOST;
+    }
+
+    void SetFixedStates() {
+        if (!Usable()) return;
+        device_->SetRenderState(D3DRS_LIGHTING, FALSE);
+        device_->SetRenderState(D3DRS_CULLMODE, D3DCULL_NONE);
+        device_->SetRenderState(D3DRS_ZENABLE, D3DZB_FALSE);
+        device_->SetRenderState(D3DRS_ALPHAREF, 128);
+        device_->SetRenderState(D3DRS_ALPHAFUNC, D3DCMP_GREATEREQUAL);
+        device_->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
+        device_->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
+        device_->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
+        device_->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
+        device_->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
+        device_->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_MODULATE);
+        device_->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
+        device_->SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
+        device_->SetSamplerState(0, D3DSAMP_ADDRESSU, D3DTADDRESS_CLAMP);
+        device_->SetSamplerState(0, D3DSAMP_ADDRESSV, D3DTADDRESS_CLAMP);
+        device_->SetSamplerState(0, D3DSAMP_MIPFILTER, D3DTEXF_NONE);
+    }
+
+    D3D9Picture* Upload(TImage& image) {
+        if (auto* cached = CachedPicture<D3D9Picture>(image, device_.get())) return cached;
+        if (image.width > abilities_.maxTextureSide || image.height > abilities_.maxTextureSide) {
+            return nullptr;
+        }
+        TextureLayout layout = LayoutTexture(image.width, image.height, abilities_.powerOfTwo);
+        ComRef<IDirect3DTexture9> texture;
+        if (FAILED(device_->CreateTexture(UINT(layout.width), UINT(layout.height), 1, 0,
+                                          D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, texture.Out(),
+                                          nullptr))) {
+            return nullptr;
+        }
+        D3DLOCKED_RECT locked;
+        if (FAILED(texture->LockRect(0, &locked, nullptr, 0))) return nullptr;
+        CopyTexturePixels(image.pixels, layout, static_cast<uint8_t*>(locked.pBits),
+                          size_t(locked.Pitch), true);
+        texture->UnlockRect(0);
+        image.driverPicture = std::make_unique<D3D9Picture>(std::move(texture), layout);
+        image.driverPictureOwner = device_.get();
+        return static_cast<D3D9Picture*>(image.driverPicture.get());
+    }
+
+    ComRef<IDirect3DDevice9> device_;
+    D3DPRESENT_PARAMETERS params_;
+    HWND window_;
+    D3D9Abilities abilities_;
+    int width_ = 0, height_ = 0;
+    bool inScene_ = false;
+    bool lost_ = false;
+    bool needsReset_ = false;
+};
+
+class D3D9Driver : public GraphicsDriver {
+public:
+    D3D9Driver(ComRef<IDirect3D9> d3d, D3D9Abilities abilities)
+        : d3d_(std::move(d3d)), abilities_(abilities) {}
+
+    std::unique_ptr<DriverSurface> Attach(HWND window) override {
+        SIZE size = ClientSize(window);
+        D3DPRESENT_PARAMETERS params{};
+        params.Windowed = TRUE;
+        params.SwapEffect = D3DSWAPEFFECT_DISCARD;
+        params.BackBufferFormat = D3DFMT_X8R8G8B8;
+        params.BackBufferWidth = UINT(std::max<LONG>(size.cx, 1));
+        params.BackBufferHeight = UINT(std::max<LONG>(size.cy, 1));
+        params.BackBufferCount = 1;
+        params.hDeviceWindow = window;
+        params.PresentationInterval = D3DPRESENT_INTERVAL_ONE;
+        ComRef<IDirect3DDevice9> device;
+        if (FAILED(d3d_->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, window,
+                                      D3DCREATE_SOFTWARE_VERTEXPROCESSING | D3DCREATE_FPU_PRESERVE,
+                                      &params, device.Out()))) {
+            return nullptr;
+        }
+        return std::make_unique<D3D9Surface>(std::move(device), params, window, abilities_);
+    }
+
+private:
+    ComRef<IDirect3D9> d3d_;
+    D3D9Abilities abilities_;
+};
+
+}  // namespace
+
+std::unique_ptr<GraphicsDriver> CreateDirect3D9Driver() {
+    ComRef<IDirect3D9> d3d(Direct3DCreate9(D3D_SDK_VERSION));
+    if (!d3d || d3d->GetAdapterCount() == 0) return nullptr;
+    D3DCAPS9 caps{};
+    if (FAILED(d3d->GetDeviceCaps(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, &caps))) return nullptr;
+    D3D9Abilities abilities;
+    abilities.powerOfTwo = (caps.TextureCaps & D3DPTEXTURECAPS_POW2) &&
+                           !(caps.TextureCaps & D3DPTEXTURECAPS_NONPOW2CONDITIONAL);
+    abilities.maxTextureSide = int(std::min(caps.MaxTextureWidth, caps.MaxTextureHeight));
+    return std::make_unique<D3D9Driver>(std::move(d3d), abilities);
+}
 
 }  // namespace gfx::draw

@@ -61,7 +61,10 @@ class DriverTest : public testing::TestWithParam<GraphicsDriverKind> {
 protected:
     void SetUp() override {
         ASSERT_TRUE(gfx::UseGraphicsDriver(GetParam()));
-        window_ = std::make_unique<drawtest::TestWindow>(kWidth, kHeight);
+        // One window for every test: Wine takes a while to take a window down.
+        static drawtest::TestWindow window(kWidth, kHeight);
+        window_ = &window;
+        window_->ResizeChild(kWidth, kHeight);
         graphics_ = gfx::AttachGraphics(window_->Child(), 0);
         ASSERT_TRUE(graphics_);
         gfx::SetGraphics(graphics_.get());
@@ -69,7 +72,6 @@ protected:
     void TearDown() override {
         gfx::SetGraphics(nullptr);
         graphics_ = nullptr;
-        window_.reset();
     }
 
     // Every pixel of frame outside the rectangle left, top, right, bottom is black.
@@ -88,7 +90,7 @@ protected:
 
     static constexpr int kWidth = 513;
     static constexpr int kHeight = 401;
-    std::unique_ptr<drawtest::TestWindow> window_;
+    drawtest::TestWindow* window_ = nullptr;
     rt::Ref<gfx::TGraphics> graphics_;
 };
 
@@ -300,7 +302,9 @@ TEST_P(DriverTest, UploadsAPictureOnceAndKeepsItAcrossFrames) {
     gfx::Flip(-1);
 }
 
-INSTANTIATE_TEST_SUITE_P(EachDriver, DriverTest, testing::Values(GraphicsDriverKind::OpenGL),
+INSTANTIATE_TEST_SUITE_P(EachDriver, DriverTest, testing::Values(GraphicsDriverKind::Direct3D9,
+                                         GraphicsDriverKind::Direct3D7,
+                                         GraphicsDriverKind::OpenGL),
                          DriverName);
 
 }  // namespace

@@ -47,7 +47,7 @@ void TestWindow::ResizeChild(int width, int height) {
 }
 
 rt::Ref<gfx::TImage> SolidPicture(int width, int height, Rgba color, int flags) {
-    rt::Ref<gfx::TImage> image(new gfx::TImage);
+    auto image = rt::Make<gfx::TImage>();
     image->width = width;
     image->height = height;
     image->flags = flags;

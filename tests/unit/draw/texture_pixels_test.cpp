@@ -11,7 +11,7 @@ using gfx::draw::HasDrawablePixels;
 using gfx::draw::LayoutTexture;
 
 rt::Ref<gfx::TImage> Picture(int width, int height) {
-    rt::Ref<gfx::TImage> image(new gfx::TImage);
+    auto image = rt::Make<gfx::TImage>();
     image->width = width;
     image->height = height;
     image->pixels.width = width;
@@ -49,7 +49,7 @@ TEST(CopyTexturePixels, SwapsRedAndBlueForBgraAndRepeatsTheEdgesIntoPadding) {
 
 TEST(HasDrawablePixels, RefusesPicturesWhosePixelsDoNotMatchTheirSize) {
     EXPECT_TRUE(HasDrawablePixels(*Picture(4, 3)));
-    EXPECT_FALSE(HasDrawablePixels(gfx::TImage{}));
+    EXPECT_FALSE(HasDrawablePixels(*rt::Make<gfx::TImage>()));
     auto shortPixels = Picture(4, 3);
     shortPixels->pixels.rgba.pop_back();
     EXPECT_FALSE(HasDrawablePixels(*shortPixels));
