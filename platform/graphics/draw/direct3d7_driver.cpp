@@ -7,20 +7,13 @@
 
 #include <algorithm>
 
-#include "graphics/draw/com_ref.h"
-#include "graphics/draw/graphics_driver.h"
-#include "graphics/draw/texture_pixels.h"
+#include "graphics/draw/direct3d_common.h"
 #include "graphics/max2d.h"
 
 namespace gfx::draw {
 
 namespace {
 
-struct D3D7Vertex {
-    float x, y, z, rhw;
-    D3DCOLOR color;
-    float u, v;
-};
 constexpr DWORD kVertexFormat = D3DFVF_XYZRHW | D3DFVF_DIFFUSE | D3DFVF_TEX1;
 
 struct D3D7Abilities {
@@ -48,23 +41,7 @@ struct D3D7Shared {
     D3D7Abilities abilities;
 };
 
-class D3D7Picture : public DriverPicture {
-public:
-    D3D7Picture(ComRef<IDirectDrawSurface7> texture, TextureLayout layout)
-        : texture_(std::move(texture)), layout_(layout) {}
-    IDirectDrawSurface7* Texture() const { return texture_.get(); }
-    const TextureLayout& Layout() const { return layout_; }
-
-private:
-    ComRef<IDirectDrawSurface7> texture_;
-    TextureLayout layout_;
-};
-
-SIZE ClientSize(HWND window) {
-    RECT rc{};
-    GetClientRect(window, &rc);
-    return {std::max<LONG>(rc.right - rc.left, 0), std::max<LONG>(rc.bottom - rc.top, 0)};
-}
+using D3D7Picture = TexturePicture<IDirectDrawSurface7>;
 
 // One 8-bit channel of a pixel under mask.
 uint8_t Channel(DWORD pixel, DWORD mask) {
@@ -120,27 +97,20 @@ public:
     void DrawPolygon(TImage& image, const Polygon& polygon, int blend, Rgba8 c) override {
         if (!device_) return;
         D3D7Picture* picture = Upload(image);
-        if (!picture || !BeginScene()) return;
+        if (!picture || !scene_.Begin(device_.get())) return;
         device_->SetRenderState(D3DRENDERSTATE_ALPHABLENDENABLE, blend == gfx::AlphaBlend);
         device_->SetRenderState(D3DRENDERSTATE_ALPHATESTENABLE, blend == gfx::MaskBlend);
         bool filtered = image.flags & FilteredPicture;
         device_->SetTextureStageState(0, D3DTSS_MAGFILTER, filtered ? D3DTFG_LINEAR : D3DTFG_POINT);
         device_->SetTextureStageState(0, D3DTSS_MINFILTER, filtered ? D3DTFN_LINEAR : D3DTFN_POINT);
-        device_->SetTexture(0, picture->Texture());
-        const TextureLayout& layout = picture->Layout();
-        D3D7Vertex vertices[kMaxPolygonVertices];
-        D3DCOLOR color = RGBA_MAKE(c.r, c.g, c.b, c.a);
-        for (int i = 0; i < polygon.count; ++i) {
-            const Vertex& v = polygon.vertices[i];
-            // Pixel centres lie on whole coordinates here too.
-            vertices[i] = {v.x - 0.5f, v.y - 0.5f, 0.0f, 1.0f, color, v.u * layout.uScale,
-                           v.v * layout.vScale};
-        }
+        device_->SetTexture(0, picture->Get());
+        TransformedVertex vertices[kMaxPolygonVertices];
+        ToTransformedVertices(polygon, picture->Layout(), c, vertices);
         device_->DrawPrimitive(D3DPT_TRIANGLEFAN, kVertexFormat, vertices, DWORD(polygon.count), 0);
     }
 
     void Present(bool waitForRetrace) override {
-        EndScene();
+        scene_.End(device_.get());
         if (device_) {
             POINT origin{0, 0};
             ClientToScreen(window_, &origin);
@@ -158,7 +128,7 @@ public:
 
     Pixmap ReadFrame() override {
         Pixmap frame;
-        EndScene();
+        scene_.End(device_.get());
         if (!device_) return frame;
         DDSURFACEDESC2 desc{};
         desc.dwSize = sizeof(desc);
@@ -187,16 +157,6 @@ public:
     }
 
 private:
-    bool BeginScene() {
-        if (!inScene_) inScene_ = SUCCEEDED(device_->BeginScene());
-        return inScene_;
-    }
-
-    void EndScene() {
-        if (inScene_) device_->EndScene();
-        inScene_ = false;
-    }
-
     void SetFixedStates() {
         device_->SetRenderState(D3DRENDERSTATE_LIGHTING, FALSE);
         device_->SetRenderState(D3DRENDERSTATE_CULLMODE, D3DCULL_NONE);
@@ -258,7 +218,7 @@ private:
     ComRef<IDirect3DDevice7> device_;
     int width_ = 0, height_ = 0;
     int targetWidth_ = 0, targetHeight_ = 0;
-    bool inScene_ = false;
+    LazyScene<IDirect3DDevice7> scene_;
 };
 
 class D3D7Driver : public GraphicsDriver {

@@ -4,20 +4,13 @@
 
 #include <algorithm>
 
-#include "graphics/draw/com_ref.h"
-#include "graphics/draw/graphics_driver.h"
-#include "graphics/draw/texture_pixels.h"
+#include "graphics/draw/direct3d_common.h"
 #include "graphics/max2d.h"
 
 namespace gfx::draw {
 
 namespace {
 
-struct D3D9Vertex {
-    float x, y, z, rhw;
-    D3DCOLOR color;
-    float u, v;
-};
 constexpr DWORD kVertexFormat = D3DFVF_XYZRHW | D3DFVF_DIFFUSE | D3DFVF_TEX1;
 
 struct D3D9Abilities {
@@ -25,23 +18,7 @@ struct D3D9Abilities {
     int maxTextureSide = 0;
 };
 
-class D3D9Picture : public DriverPicture {
-public:
-    D3D9Picture(ComRef<IDirect3DTexture9> texture, TextureLayout layout)
-        : texture_(std::move(texture)), layout_(layout) {}
-    IDirect3DTexture9* Texture() const { return texture_.get(); }
-    const TextureLayout& Layout() const { return layout_; }
-
-private:
-    ComRef<IDirect3DTexture9> texture_;
-    TextureLayout layout_;
-};
-
-SIZE ClientSize(HWND window) {
-    RECT rc{};
-    GetClientRect(window, &rc);
-    return {std::max<LONG>(rc.right - rc.left, 0), std::max<LONG>(rc.bottom - rc.top, 0)};
-}
+using D3D9Picture = TexturePicture<IDirect3DTexture9>;
 
 class D3D9Surface : public DriverSurface {
 public:
@@ -80,31 +57,23 @@ public:
     void DrawPolygon(TImage& image, const Polygon& polygon, int blend, Rgba8 c) override {
         if (!Usable()) return;
         D3D9Picture* picture = Upload(image);
-        if (!picture || !BeginScene()) return;
+        if (!picture || !scene_.Begin(device_.get())) return;
         bool alpha = blend == gfx::AlphaBlend;
         device_->SetRenderState(D3DRS_ALPHABLENDENABLE, alpha);
         device_->SetRenderState(D3DRS_ALPHATESTENABLE, blend == gfx::MaskBlend);
         DWORD filter = (image.flags & FilteredPicture) ? D3DTEXF_LINEAR : D3DTEXF_POINT;
         device_->SetSamplerState(0, D3DSAMP_MINFILTER, filter);
         device_->SetSamplerState(0, D3DSAMP_MAGFILTER, filter);
-        device_->SetTexture(0, picture->Texture());
-        const TextureLayout& layout = picture->Layout();
-        D3D9Vertex vertices[kMaxPolygonVertices];
-        D3DCOLOR color = D3DCOLOR_ARGB(c.a, c.r, c.g, c.b);
-        for (int i = 0; i < polygon.count; ++i) {
-            const Vertex& v = polygon.vertices[i];
-            // Direct3D 9 puts pixel centres on whole coordinates: shift by half a pixel
-            // so that a picture pixel covers exactly one surface pixel.
-            vertices[i] = {v.x - 0.5f, v.y - 0.5f, 0.0f, 1.0f, color, v.u * layout.uScale,
-                           v.v * layout.vScale};
-        }
+        device_->SetTexture(0, picture->Get());
+        TransformedVertex vertices[kMaxPolygonVertices];
+        ToTransformedVertices(polygon, picture->Layout(), c, vertices);
         device_->SetFVF(kVertexFormat);
         device_->DrawPrimitiveUP(D3DPT_TRIANGLEFAN, UINT(polygon.count - 2), vertices,
-                                 sizeof(D3D9Vertex));
+                                 sizeof(TransformedVertex));
     }
 
     void Present(bool waitForRetrace) override {
-        EndScene();
+        scene_.End(device_.get());
         UINT interval = waitForRetrace ? D3DPRESENT_INTERVAL_ONE : D3DPRESENT_INTERVAL_IMMEDIATE;
         if (interval != params_.PresentationInterval) {
             params_.PresentationInterval = interval;
@@ -118,7 +87,7 @@ public:
 
     Pixmap ReadFrame() override {
         Pixmap frame;
-        EndScene();
+        scene_.End(device_.get());
         ComRef<IDirect3DSurface9> back, copy;
         if (FAILED(device_->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, back.Out()))) return frame;
         D3DSURFACE_DESC desc;
@@ -150,20 +119,10 @@ public:
 private:
     bool Usable() const { return !lost_ && !needsReset_; }
 
-    bool BeginScene() {
-        if (!inScene_) inScene_ = SUCCEEDED(device_->BeginScene());
-        return inScene_;
-    }
-
-    void EndScene() {
-        if (inScene_) device_->EndScene();
-        inScene_ = false;
-    }
-
     // The device keeps nothing of its own in the default pool, so a reset has nothing to
     // invalidate first; managed textures come back by themselves.
     void Reset() {
-        EndScene();
+        scene_.End(device_.get());
         HRESULT hr = device_->Reset(&params_);
         needsReset_ = FAILED(hr);
         lost_ = hr == D3DERR_DEVICELOST;
@@ -216,7 +175,7 @@ private:
     HWND window_;
     D3D9Abilities abilities_;
     int width_ = 0, height_ = 0;
-    bool inScene_ = false;
+    LazyScene<IDirect3DDevice9> scene_;
     bool lost_ = false;
     bool needsReset_ = false;
 };

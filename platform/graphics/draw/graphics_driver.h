@@ -13,6 +13,9 @@
 
 namespace gfx::draw {
 
+// The client area's size of window, never negative.
+SIZE ClientSize(HWND window);
+
 struct Rgba8 {
     uint8_t r, g, b, a;
 };

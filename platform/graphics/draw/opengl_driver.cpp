@@ -202,10 +202,9 @@ public:
 
 private:
     void Measure() {
-        RECT rc{};
-        GetClientRect(window_, &rc);
-        width_ = std::max<int>(rc.right - rc.left, 0);
-        height_ = std::max<int>(rc.bottom - rc.top, 0);
+        SIZE size = ClientSize(window_);
+        width_ = size.cx;
+        height_ = size.cy;
     }
 
     void SetBlend(int blend) {
