@@ -200,11 +200,17 @@ bool DecodeRow(const BmpLayout& layout, const uint8_t* in, uint8_t* out) {
     return true;
 }
 
+uint64_t RowBytes(const BmpLayout& layout) { return (static_cast<uint64_t>(layout.width) * layout.bits + 7) / 8; }
+uint64_t RowStride(const BmpLayout& layout) { return (RowBytes(layout) + 3) / 4 * 4; }
+
+// The last row's padding is often left out.
+bool HoldsEveryRow(ByteView file, const BmpLayout& layout) {
+    return file.Holds(layout.pixelOffset, RowStride(layout) * (layout.height - 1) + RowBytes(layout));
+}
+
+// The file holds every row (HoldsEveryRow).
 bool DecodeUncompressed(ByteView file, const BmpLayout& layout, Pixmap& pixmap) {
-    const uint64_t rowBytes = (static_cast<uint64_t>(layout.width) * layout.bits + 7) / 8;
-    const uint64_t stride = (rowBytes + 3) / 4 * 4;
-    // The last row's padding is often left out.
-    if (!file.Holds(layout.pixelOffset, stride * (layout.height - 1) + rowBytes)) return false;
+    const uint64_t stride = RowStride(layout);
     for (int64_t y = 0; y < layout.height; ++y) {
         if (!DecodeRow(layout, file.data + layout.pixelOffset + y * stride, RowOf(layout, pixmap, y))) return false;
     }
@@ -266,9 +272,11 @@ bool IsBmp(ByteView file) { return file.size >= 2 && file.data[0] == 'B' && file
 bool ReadBmp(ByteView file, Pixmap& pixmap) {
     BmpLayout layout;
     if (!ReadLayout(file, layout)) return false;
+    const bool runLength = layout.compression == Rle8 || layout.compression == Rle4;
+    // Before the pixels are allocated, so that a short file cannot claim a large picture.
+    if (!runLength && !HoldsEveryRow(file, layout)) return false;
     if (!SizePixmap(pixmap, layout.width, layout.height, layout.hasAlpha)) return false;
-    if (layout.compression == Rle8 || layout.compression == Rle4) return DecodeRunLength(file, layout, pixmap);
-    return DecodeUncompressed(file, layout, pixmap);
+    return runLength ? DecodeRunLength(file, layout, pixmap) : DecodeUncompressed(file, layout, pixmap);
 }
 
 }  // namespace gfx::picture

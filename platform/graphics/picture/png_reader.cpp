@@ -17,6 +17,8 @@ namespace {
 // not bounded by this.
 constexpr png_alloc_size_t kMaxChunkBytes = 8 * 1024 * 1024;
 constexpr png_uint_32 kMaxCachedChunks = 256;
+// Deflate never packs more than 1032 bytes into one.
+constexpr uint64_t kMostDeflateRatio = 1032;
 
 struct MemorySource {
     ByteView file;
@@ -39,12 +41,17 @@ struct PngLayout {
     png_uint_32 height;
     bool hasAlpha;
     int passes;
+    // The filtered rows as the file stores them, before any transform.
+    uint64_t storedBytes;
 };
 
 // Reads up to the image data and asks libpng for 8-bit RGBA whatever the file holds.
 bool ReadLayout(png_structp png, png_infop info, PngLayout* layout) {
     if (setjmp(png_jmpbuf(png))) return false;
     png_read_info(png, info);
+    const uint64_t rowBits = uint64_t{png_get_image_width(png, info)} * png_get_bit_depth(png, info) *
+                             png_get_channels(png, info);
+    layout->storedBytes = uint64_t{png_get_image_height(png, info)} * (1 + (rowBits + 7) / 8);
     const int colorType = png_get_color_type(png, info);
     const bool hasAlpha =
         (colorType & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS) != 0;
@@ -104,6 +111,8 @@ bool ReadPng(ByteView file, Pixmap& pixmap) {
 
     PngLayout layout{};
     if (!ReadLayout(decoder.png(), decoder.info(), &layout)) return false;
+    // Before the pixels are allocated, so that a short file cannot claim a large picture.
+    if (layout.storedBytes > file.size * kMostDeflateRatio) return false;
     if (!SizePixmap(pixmap, layout.width, layout.height, layout.hasAlpha)) return false;
     return ReadRows(decoder.png(), &layout, pixmap.rgba.data());
 }

@@ -133,8 +133,15 @@ private:
     int64_t done_ = 0;
 };
 
+// The least pixel data that can cover the picture: every pixel stored, or, with RLE, one
+// repeated pixel per packet of at most 128.
+uint64_t LeastPixelBytes(const TgaHeader& header, int pixelBytes) {
+    const uint64_t pixels = uint64_t{header.width} * header.height;
+    return header.Rle() ? (pixels + 127) / 128 * (1 + pixelBytes) : pixels * pixelBytes;
+}
+
+// The file holds every pixel (LeastPixelBytes).
 bool DecodeUncompressed(ByteView file, uint64_t at, const TgaReader& reader, PixelCursor& cursor) {
-    if (!file.Holds(at, static_cast<uint64_t>(cursor.Left()) * reader.pixelBytes)) return false;
     for (const uint8_t* in = file.data + at; cursor.Left() > 0; in += reader.pixelBytes) {
         if (!reader.PutPixel(in, cursor.Next())) return false;
     }
@@ -173,6 +180,8 @@ bool ReadTga(ByteView file, Pixmap& pixmap) {
     if (!reader.ReadMap(file, mapAt)) return false;
     const uint64_t pixelsAt = mapAt + MapBytes(header);
 
+    // Before the pixels are allocated, so that a short file cannot claim a large picture.
+    if (!file.Holds(pixelsAt, LeastPixelBytes(header, reader.pixelBytes))) return false;
     if (!SizePixmap(pixmap, header.width, header.height, withAlpha)) return false;
     PixelCursor cursor(header, pixmap);
     return header.Rle() ? DecodeRunLength(file, pixelsAt, reader, cursor)

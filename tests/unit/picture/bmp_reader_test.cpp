@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "allocation_probe.h"
 #include "picture_fixtures.h"
 
 namespace {
@@ -108,6 +109,7 @@ TEST(BmpReader, RefusesImpossibleHeaders) {
         {"wider than 16384", WithField(good, 18, 16385)},
         {"more than 64M pixels", WithField(WithField(good, 18, 10000), 22, 10000)},
         {"enormous both ways", WithField(WithField(good, 18, 0x7FFFFFFF), 22, 0x80000001)},
+        {"a size we take, in a file too short for it", WithField(WithField(good, 18, 16384), 22, 4096)},
         {"unknown header size", WithField(good, 14, 41)},
         {"header past the file", WithField(good, 14, 0x7FFFFFF0)},
         {"pixels past the file", WithField(good, 10, 0xFFFFFFF0)},
@@ -115,7 +117,7 @@ TEST(BmpReader, RefusesImpossibleHeaders) {
         {"RLE8 at 24 bits", WithField(good, 30, 1)},
         {"palette index beyond the colours", WithField(palette, 46, 2)},
     };
-    for (const Case& c : cases) EXPECT_FALSE(Decode(c.bytes)) << c.what;
+    for (const Case& c : cases) EXPECT_TRUE(RefusedCheaply(c.bytes)) << c.what;
 
     for (uint16_t bits : {0, 2, 7, 15, 64, 0xFFFF}) {
         Bytes bytes = good;

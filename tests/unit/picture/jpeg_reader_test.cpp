@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "allocation_probe.h"
 #include "picture_fixtures.h"
 
 namespace {
@@ -93,9 +94,9 @@ Bytes WithSize(Bytes jpeg, uint16_t width, uint16_t height) {
 TEST(JpegReader, RefusesEnormousSizesBeforeDecoding) {
     for (bool progressive : {false, true}) {
         ASSERT_TRUE(Decode(WithSize(SmallJpeg(progressive), 64, 48)));
-        EXPECT_FALSE(Decode(WithSize(SmallJpeg(progressive), 65535, 65535))) << progressive;
-        EXPECT_FALSE(Decode(WithSize(SmallJpeg(progressive), 16385, 8))) << progressive;
-        EXPECT_FALSE(Decode(WithSize(SmallJpeg(progressive), 0, 48))) << progressive;
+        EXPECT_TRUE(RefusedCheaply(WithSize(SmallJpeg(progressive), 65535, 65535))) << progressive;
+        EXPECT_TRUE(RefusedCheaply(WithSize(SmallJpeg(progressive), 16385, 8))) << progressive;
+        EXPECT_TRUE(RefusedCheaply(WithSize(SmallJpeg(progressive), 0, 48))) << progressive;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <zlib.h>
 
+#include "allocation_probe.h"
 #include "picture_fixtures.h"
 
 namespace {
@@ -107,9 +108,10 @@ TEST(PngReader, RefusesEnormousSizesBeforeDecoding) {
     struct Size {
         uint32_t width, height;
     };
+    // 16384x4096 is a size we take, but not from a file too short to hold its rows.
     for (const Size size : {Size{16385, 1}, Size{1, 16385}, Size{16384, 16384}, Size{0x7FFFFFFF, 0x7FFFFFFF},
-                            Size{0xFFFFFFFF, 1}}) {
-        EXPECT_FALSE(Decode(WithSize(SmallPng(), size.width, size.height))) << size.width << "x" << size.height;
+                            Size{0xFFFFFFFF, 1}, Size{16384, 4096}}) {
+        EXPECT_TRUE(RefusedCheaply(WithSize(SmallPng(), size.width, size.height))) << size.width << "x" << size.height;
     }
 }
 

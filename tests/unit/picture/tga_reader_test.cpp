@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "allocation_probe.h"
 #include "picture_fixtures.h"
 
 namespace {
@@ -133,7 +134,14 @@ TEST(TgaReader, RefusesImpossibleHeaders) {
     }
     Bytes enormous = good;
     for (size_t at = 12; at < 16; ++at) enormous[at] = 0xFF;
-    EXPECT_FALSE(Decode(enormous)) << "65535x65535";
+    EXPECT_TRUE(RefusedCheaply(enormous)) << "65535x65535";
+
+    // 16384x4096 is a size we take, but not from a file too short to hold its pixels.
+    for (const Bytes& file : {good, EncodeTga(Pattern(kMany), Tga(2, true, 24))}) {
+        Bytes claim = file;
+        claim[12] = 0, claim[13] = 0x40, claim[14] = 0, claim[15] = 0x10;
+        EXPECT_TRUE(RefusedCheaply(claim)) << "16384x4096, RLE " << (file[2] == 10);
+    }
 }
 
 }  // namespace
