@@ -1,0 +1,107 @@
+// A whole frame as the application draws it (SetGraphics to Flip) with a 1024x1024
+// picture on each driver: what it allocates, and what it costs the processor.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+#include <string>
+
+#include "graphics/draw/driver_selection.h"
+#include "graphics/max2d.h"
+#include "test_window.h"
+
+namespace {
+
+std::atomic<bool> counting{false};
+std::atomic<long> allocations{0};
+
+}  // namespace
+
+void* operator new(std::size_t size) {
+    if (counting) ++allocations;
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using gfx::GraphicsDriverKind;
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+
+void DrawFrame(gfx::TGraphics* graphics, gfx::TImage* picture, const std::string& status,
+               float angle) {
+    gfx::SetGraphics(graphics);
+    gfx::SetVirtualResolution(kWidth, kHeight);
+    gfx::SetViewport(0, 0, kWidth, kHeight);
+    gfx::SetBlend(gfx::AlphaBlend);
+    gfx::SetRotation(angle);
+    gfx::Cls();
+    gfx::DrawPicture(picture, float(gfx::GraphicsWidth() / 2), float(gfx::GraphicsHeight() / 2));
+    gfx::SetRotation(0);
+    gfx::DrawString(status, 20, 20);
+    gfx::Flip(-1);
+}
+
+double ProcessCpuSeconds() {
+    FILETIME created, exited, kernel, user;
+    GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
+    auto seconds = [](FILETIME t) {
+        return double(ULARGE_INTEGER{{t.dwLowDateTime, t.dwHighDateTime}}.QuadPart) / 1e7;
+    };
+    return seconds(kernel) + seconds(user);
+}
+
+class FrameTest : public testing::TestWithParam<GraphicsDriverKind> {};
+
+TEST_P(FrameTest, AllocatesNothingAndUploadsThePictureOnce) {
+    ASSERT_TRUE(gfx::UseGraphicsDriver(GetParam()));
+    static drawtest::TestWindow window(kWidth, kHeight);
+    auto graphics = gfx::AttachGraphics(window.Child(), 0);
+    ASSERT_TRUE(graphics);
+    auto picture = drawtest::PatternPicture(1024, 1024, gfx::MaskedPicture | gfx::FilteredPicture);
+    picture->handleX = picture->handleY = 512;
+    const std::string status = "deg=45 step=5";
+
+    DrawFrame(graphics.get(), picture.get(), status, 45);
+    const gfx::DriverPicture* uploaded = picture->driverPicture.get();
+    ASSERT_NE(uploaded, nullptr);
+
+    constexpr int kFrames = 60;
+    double start = ProcessCpuSeconds();
+    allocations = 0;
+    counting = true;
+    for (int i = 0; i < kFrames; ++i) DrawFrame(graphics.get(), picture.get(), status, float(i));
+    counting = false;
+    double perFrame = (ProcessCpuSeconds() - start) / kFrames;
+
+    EXPECT_EQ(allocations, 0);
+    EXPECT_EQ(picture->driverPicture.get(), uploaded);
+    std::printf("CPU time per frame: %.2f ms\n", perFrame * 1000);
+    RecordProperty("cpu_ms_per_frame", std::to_string(perFrame * 1000));
+    gfx::SetGraphics(nullptr);
+}
+
+std::string DriverName(const testing::TestParamInfo<GraphicsDriverKind>& info) {
+    switch (info.param) {
+        case GraphicsDriverKind::Direct3D9: return "Direct3D9";
+        case GraphicsDriverKind::Direct3D7: return "Direct3D7";
+        case GraphicsDriverKind::OpenGL: return "OpenGL";
+    }
+    return "unknown";
+}
+
+INSTANTIATE_TEST_SUITE_P(EachDriver, FrameTest,
+                         testing::Values(GraphicsDriverKind::Direct3D9,
+                                         GraphicsDriverKind::Direct3D7,
+                                         GraphicsDriverKind::OpenGL),
+                         DriverName);
+
+}  // namespace
