@@ -8,26 +8,16 @@
 #include "graphics/draw/builtin_font.h"
 #include "graphics/draw/driver_selection.h"
 #include "graphics/max2d.h"
-#include "test_window.h"
+#include "draw_test_support.h"
 
 namespace {
 
 using drawtest::PixelAt;
 using drawtest::Rgba;
+using drawtest::Same;
 using gfx::GraphicsDriverKind;
 
 constexpr int kFiltered = gfx::MaskedPicture | gfx::FilteredPicture;
-
-std::string DriverName(const testing::TestParamInfo<GraphicsDriverKind>& info) {
-    switch (info.param) {
-        case GraphicsDriverKind::Direct3D9: return "Direct3D9";
-        case GraphicsDriverKind::Direct3D7: return "Direct3D7";
-        case GraphicsDriverKind::OpenGL: return "OpenGL";
-    }
-    return "unknown";
-}
-
-bool Same(Rgba a, Rgba b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 
 bool Near(Rgba a, Rgba b, int tolerance) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
@@ -305,6 +295,6 @@ TEST_P(DriverTest, UploadsAPictureOnceAndKeepsItAcrossFrames) {
 INSTANTIATE_TEST_SUITE_P(EachDriver, DriverTest, testing::Values(GraphicsDriverKind::Direct3D9,
                                          GraphicsDriverKind::Direct3D7,
                                          GraphicsDriverKind::OpenGL),
-                         DriverName);
+                         drawtest::DriverName);
 
 }  // namespace

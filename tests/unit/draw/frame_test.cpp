@@ -12,7 +12,7 @@
 
 #include "graphics/draw/driver_selection.h"
 #include "graphics/max2d.h"
-#include "test_window.h"
+#include "draw_test_support.h"
 
 namespace {
 
@@ -89,19 +89,10 @@ TEST_P(FrameTest, AllocatesNothingAndUploadsThePictureOnce) {
     gfx::SetGraphics(nullptr);
 }
 
-std::string DriverName(const testing::TestParamInfo<GraphicsDriverKind>& info) {
-    switch (info.param) {
-        case GraphicsDriverKind::Direct3D9: return "Direct3D9";
-        case GraphicsDriverKind::Direct3D7: return "Direct3D7";
-        case GraphicsDriverKind::OpenGL: return "OpenGL";
-    }
-    return "unknown";
-}
-
 INSTANTIATE_TEST_SUITE_P(EachDriver, FrameTest,
                          testing::Values(GraphicsDriverKind::Direct3D9,
                                          GraphicsDriverKind::Direct3D7,
                                          GraphicsDriverKind::OpenGL),
-                         DriverName);
+                         drawtest::DriverName);
 
 }  // namespace

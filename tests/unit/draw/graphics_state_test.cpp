@@ -6,14 +6,13 @@
 
 #include "graphics/draw/driver_selection.h"
 #include "graphics/max2d.h"
-#include "test_window.h"
+#include "draw_test_support.h"
 
 namespace {
 
 using drawtest::PixelAt;
 using drawtest::Rgba;
-
-bool Same(Rgba a, Rgba b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+using drawtest::Same;
 
 TEST(GraphicsState, EachGraphicsKeepsItsOwnStateAndGetsItBackWhenMadeCurrent) {
     ASSERT_TRUE(gfx::UseGraphicsDriver(gfx::GraphicsDriverKind::Direct3D9));

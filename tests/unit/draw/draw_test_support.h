@@ -1,12 +1,15 @@
-// A plain Win32 window with a child that covers its client area, as a canvas is, for
-// drawing tests; and pictures built in memory.
+// What the drawing tests share: a plain Win32 window with a child that covers its client
+// area, as a canvas is; pictures built in memory; reading pixels of a frame.
 #pragma once
 
 #include <windows.h>
 
 #include <cstdint>
-#include <initializer_list>
+#include <string>
 
+#include <gtest/gtest.h>
+
+#include "graphics/draw/driver_selection.h"
 #include "graphics/image.h"
 #include "graphics/pixmap.h"
 #include "runtime/object.h"
@@ -38,5 +41,10 @@ Rgba PatternColor(int x, int y);
 void SetPixel(gfx::TImage& image, int x, int y, Rgba color);
 
 Rgba PixelAt(const gfx::Pixmap& frame, int x, int y);
+// Same red, green and blue.
+bool Same(Rgba a, Rgba b);
+
+// Names the tests of each driver.
+std::string DriverName(const testing::TestParamInfo<gfx::GraphicsDriverKind>& info);
 
 }  // namespace drawtest

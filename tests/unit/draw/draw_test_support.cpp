@@ -1,4 +1,4 @@
-#include "test_window.h"
+#include "draw_test_support.h"
 
 namespace drawtest {
 
@@ -86,6 +86,21 @@ Rgba PixelAt(const gfx::Pixmap& frame, int x, int y) {
     if (x < 0 || y < 0 || x >= frame.width || y >= frame.height) return {0, 0, 0, 0};
     const uint8_t* p = &frame.rgba[(size_t(y) * frame.width + x) * 4];
     return {p[0], p[1], p[2], p[3]};
+}
+
+}  // namespace drawtest
+
+namespace drawtest {
+
+bool Same(Rgba a, Rgba b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+
+std::string DriverName(const testing::TestParamInfo<gfx::GraphicsDriverKind>& info) {
+    switch (info.param) {
+        case gfx::GraphicsDriverKind::Direct3D9: return "Direct3D9";
+        case gfx::GraphicsDriverKind::Direct3D7: return "Direct3D7";
+        case gfx::GraphicsDriverKind::OpenGL: return "OpenGL";
+    }
+    return "unknown";
 }
 
 }  // namespace drawtest
