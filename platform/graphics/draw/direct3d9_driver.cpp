@@ -41,7 +41,12 @@ public:
             params_.BackBufferHeight = wantedHeight;
             needsReset_ = true;
         }
-        if (lost_ && device_->TestCooperativeLevel() == D3DERR_DEVICENOTRESET) needsReset_ = true;
+        if (lost_) {
+            // A lost device comes back only through a reset, once the system allows one.
+            HRESULT state = device_->TestCooperativeLevel();
+            if (state == D3DERR_DEVICENOTRESET) needsReset_ = true;
+            if (SUCCEEDED(state)) lost_ = false;
+        }
         if (needsReset_) Reset();
         SetFixedStates();
     }

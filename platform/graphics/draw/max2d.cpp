@@ -28,9 +28,12 @@ struct DrawState {
 
 class AttachedGraphics : public TGraphics {
 public:
+    static const rt::TClass classInfo;
     std::unique_ptr<draw::DriverSurface> surface;
     DrawState state;
 };
+
+const rt::TClass AttachedGraphics::classInfo{"TAttachedGraphics", &TGraphics::classInfo};
 
 rt::Ref<AttachedGraphics> current;
 
@@ -81,7 +84,7 @@ rt::Ref<TGraphics> AttachGraphics(void* hwnd, int) {
 }
 
 void SetGraphics(TGraphics* graphics) {
-    current = static_cast<AttachedGraphics*>(graphics);
+    current = rt::Downcast<AttachedGraphics>(graphics);
     if (current) current->surface->MakeCurrent();
 }
 

@@ -292,6 +292,18 @@ TEST_P(DriverTest, UploadsAPictureOnceAndKeepsItAcrossFrames) {
     gfx::Flip(-1);
 }
 
+TEST_P(DriverTest, DrawsAlikeAfterPresentingWithoutWaiting) {
+    auto picture = drawtest::PatternPicture(6, 6, kFiltered);
+    for (int sync : {0, -1, 0, 1}) {
+        gfx::SetGraphics(graphics_.get());
+        gfx::Cls();
+        gfx::DrawPicture(picture.get(), 40, 30);
+        gfx::Pixmap frame = gfx::ReadGraphicsFrame();
+        ASSERT_TRUE(PatternUprightAt(frame, 6, 6, 40, 30)) << "after Flip(" << sync << ")";
+        gfx::Flip(sync);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EachDriver, DriverTest, testing::Values(GraphicsDriverKind::Direct3D9,
                                          GraphicsDriverKind::Direct3D7,
                                          GraphicsDriverKind::OpenGL),

@@ -50,13 +50,21 @@ void DrawFrame(gfx::TGraphics* graphics, gfx::TImage* picture, const std::string
     gfx::Flip(-1);
 }
 
-double ProcessCpuSeconds() {
+double Seconds(FILETIME t) {
+    return double(ULARGE_INTEGER{{t.dwLowDateTime, t.dwHighDateTime}}.QuadPart) / 1e7;
+}
+
+// Of the whole process (the drivers may draw on threads of their own), and of this thread.
+struct CpuSeconds {
+    double process, thread;
+};
+
+CpuSeconds CpuSecondsNow() {
     FILETIME created, exited, kernel, user;
     GetProcessTimes(GetCurrentProcess(), &created, &exited, &kernel, &user);
-    auto seconds = [](FILETIME t) {
-        return double(ULARGE_INTEGER{{t.dwLowDateTime, t.dwHighDateTime}}.QuadPart) / 1e7;
-    };
-    return seconds(kernel) + seconds(user);
+    double process = Seconds(kernel) + Seconds(user);
+    GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user);
+    return {process, Seconds(kernel) + Seconds(user)};
 }
 
 class FrameTest : public testing::TestWithParam<GraphicsDriverKind> {};
@@ -74,18 +82,22 @@ TEST_P(FrameTest, AllocatesNothingAndUploadsThePictureOnce) {
     const gfx::DriverPicture* uploaded = picture->driverPicture.get();
     ASSERT_NE(uploaded, nullptr);
 
-    constexpr int kFrames = 60;
-    double start = ProcessCpuSeconds();
+    constexpr int kFrames = 200;
+    CpuSeconds start = CpuSecondsNow();
     allocations = 0;
     counting = true;
     for (int i = 0; i < kFrames; ++i) DrawFrame(graphics.get(), picture.get(), status, float(i));
     counting = false;
-    double perFrame = (ProcessCpuSeconds() - start) / kFrames;
+    CpuSeconds end = CpuSecondsNow();
+    double processMs = (end.process - start.process) * 1000 / kFrames;
+    double threadMs = (end.thread - start.thread) * 1000 / kFrames;
 
     EXPECT_EQ(allocations, 0);
     EXPECT_EQ(picture->driverPicture.get(), uploaded);
-    std::printf("CPU time per frame: %.2f ms\n", perFrame * 1000);
-    RecordProperty("cpu_ms_per_frame", std::to_string(perFrame * 1000));
+    std::printf("CPU time per frame: %.2f ms in the process, %.2f ms on the drawing thread\n",
+                processMs, threadMs);
+    RecordProperty("process_cpu_ms_per_frame", std::to_string(processMs));
+    RecordProperty("thread_cpu_ms_per_frame", std::to_string(threadMs));
     gfx::SetGraphics(nullptr);
 }
 

@@ -46,7 +46,9 @@ TEST(GraphicsState, EachGraphicsKeepsItsOwnStateAndGetsItBackWhenMadeCurrent) {
 }
 
 TEST(GraphicsState, CallsWithoutGraphicsDoNothing) {
-    gfx::SetGraphics(nullptr);
+    // Graphics that no driver attached count as none.
+    auto detached = rt::Make<gfx::TGraphics>();
+    gfx::SetGraphics(detached.get());
     auto picture = drawtest::SolidPicture(4, 4, {255, 255, 255, 255}, 0);
     gfx::SetVirtualResolution(100, 100);
     gfx::SetViewport(0, 0, 10, 10);
