@@ -2,6 +2,7 @@
 
 #include <jpeglib.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "picture_writers.h"
@@ -29,6 +30,13 @@ std::vector<jpeg_scan_info> ScanPerCoefficient(int components) {
     return scans;
 }
 
+// Inverted CMYK whose black is the brightest channel: red = cyan * black / 255, and so on.
+void ToInvertedCmyk(const uint8_t* rgba, uint8_t* cmyk) {
+    const unsigned black = std::max({rgba[0], rgba[1], rgba[2]});
+    for (int c = 0; c < 3; ++c) cmyk[c] = static_cast<uint8_t>(black ? (rgba[c] * 255 + black / 2) / black : 0);
+    cmyk[3] = static_cast<uint8_t>(black);
+}
+
 }  // namespace
 
 Bytes EncodeJpeg(const Picture& picture, const JpegOptions& options) {
@@ -42,10 +50,12 @@ Bytes EncodeJpeg(const Picture& picture, const JpegOptions& options) {
 
     info.image_width = picture.width;
     info.image_height = picture.height;
+    const bool cmyk = options.cmyk || options.ycck;
     info.input_components = options.grey ? 1 : 4;
-    info.in_color_space = options.grey ? JCS_GRAYSCALE : JCS_EXT_RGBA;
+    info.in_color_space = options.grey ? JCS_GRAYSCALE : cmyk ? JCS_CMYK : JCS_EXT_RGBA;
     jpeg_set_defaults(&info);
     if (options.rgbColourSpace) jpeg_set_colorspace(&info, JCS_RGB);
+    if (options.ycck) jpeg_set_colorspace(&info, JCS_YCCK);
     jpeg_set_quality(&info, options.quality, TRUE);
     const std::vector<jpeg_scan_info> scans = ScanPerCoefficient(info.num_components);
     if (options.scanPerCoefficient) {
@@ -56,12 +66,15 @@ Bytes EncodeJpeg(const Picture& picture, const JpegOptions& options) {
     }
 
     jpeg_start_compress(&info, TRUE);
-    Bytes grey(picture.width);
+    Bytes converted(static_cast<size_t>(picture.width) * 4);
     while (info.next_scanline < info.image_height) {
         const uint8_t* source = picture.At(0, static_cast<int>(info.next_scanline));
         if (options.grey) {
-            for (int x = 0; x < picture.width; ++x) grey[x] = source[x * 4];
-            source = grey.data();
+            for (int x = 0; x < picture.width; ++x) converted[x] = source[x * 4];
+            source = converted.data();
+        } else if (cmyk) {
+            for (int x = 0; x < picture.width; ++x) ToInvertedCmyk(source + x * 4, converted.data() + x * 4);
+            source = converted.data();
         }
         JSAMPROW row = const_cast<JSAMPROW>(source);
         jpeg_write_scanlines(&info, &row, 1);

@@ -46,6 +46,9 @@ struct JpegOptions {
     bool scanPerCoefficient = false;
     // Stores RGB as it is rather than as YCbCr, so that flat colours come back exactly.
     bool rgbColourSpace = false;
+    // Stores the colours as Adobe's inverted CMYK (0 is full ink), as CMYK or as YCCK.
+    bool cmyk = false;
+    bool ycck = false;
 };
 Bytes EncodeJpeg(const Picture& picture, const JpegOptions& options);
 

@@ -1,5 +1,7 @@
 #include "graphics/picture/pixmap_size.h"
 
+#include <cstddef>
+
 namespace gfx::picture {
 
 bool AcceptablePictureSize(int64_t width, int64_t height) {

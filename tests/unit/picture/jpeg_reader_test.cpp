@@ -27,6 +27,13 @@ JpegOptions Jpeg(bool grey, bool progressive, bool rgb = false, bool scanPerCoef
     return JpegOptions{95, grey, progressive, scanPerCoefficient, rgb};
 }
 
+JpegOptions Cmyk(bool ycck) {
+    JpegOptions options = Jpeg(false, false);
+    options.cmyk = !ycck;
+    options.ycck = ycck;
+    return options;
+}
+
 struct JpegCase {
     const char* name;
     JpegOptions options;
@@ -49,6 +56,7 @@ INSTANTIATE_TEST_SUITE_P(AllKinds, JpegVariant,
                                            JpegCase{"baselineGrey", Jpeg(true, false)},
                                            JpegCase{"progressiveGrey", Jpeg(true, true)},
                                            JpegCase{"rgbColourSpace", Jpeg(false, false, true)},
+                                           JpegCase{"adobeCmyk", Cmyk(false)}, JpegCase{"adobeYcck", Cmyk(true)},
                                            JpegCase{"sixtyFourScans", Jpeg(true, true, false, true)}),
                          [](const auto& info) { return std::string(info.param.name); });
 
