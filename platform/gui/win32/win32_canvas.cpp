@@ -88,6 +88,8 @@ LRESULT Win32Canvas::CanvasMessage(HWND hwnd, UINT message, WPARAM wparam, LPARA
             ReportEvent(ev::MouseLeave, this, 0, lastMouse_.x, lastMouse_.y);
             return 0;
         case WM_MOUSEWHEEL: {
+            // Systems that scroll the window under the pointer would send it here unfocused.
+            if (GetFocus() != hwnd) return DefWindowProcW(hwnd, message, wparam, lparam);
             POINT at{PointX(lparam), PointY(lparam)};
             ScreenToClient(hwnd, &at);
             ReportEvent(ev::MouseWheel, this, GET_WHEEL_DELTA_WPARAM(wparam) / WHEEL_DELTA, at.x,

@@ -224,11 +224,14 @@ TEST_F(CanvasTest, KeysAreEmittedWhileItHasTheFocus) {
     }
 }
 
-TEST_F(CanvasTest, WheelIsReportedInNotches) {
-    SetFocus(Canvas());
+TEST_F(CanvasTest, WheelIsReportedInNotchesOnlyWhileItHasTheFocus) {
     POINT at{20, 30};
     ClientToScreen(Canvas(), &at);
-    SendMessageW(Canvas(), WM_MOUSEWHEEL, MAKEWPARAM(0, -2 * WHEEL_DELTA), MAKELPARAM(at.x, at.y));
+    const WPARAM twoNotchesDown = MAKEWPARAM(0, -2 * WHEEL_DELTA);
+    SendMessageW(Canvas(), WM_MOUSEWHEEL, twoNotchesDown, MAKELPARAM(at.x, at.y));
+    EXPECT_TRUE(EventRecord::Get().OfKind(ev::MouseWheel).empty());
+    SetFocus(Canvas());
+    SendMessageW(Canvas(), WM_MOUSEWHEEL, twoNotchesDown, MAKELPARAM(at.x, at.y));
     const auto wheels = EventRecord::Get().OfKind(ev::MouseWheel);
     ASSERT_EQ(wheels.size(), 1u);
     EXPECT_EQ(wheels[0].data, -2);

@@ -167,6 +167,42 @@ TEST_F(WindowTest, ActivationFromNoWindowOfOursResumesTheAppFirst) {
     EXPECT_EQ(events[1].id, ev::WindowActivate);
 }
 
+// Another program takes the activation and gives it back.
+TEST_F(WindowTest, ActivationToAndFromAnotherProgramSuspendsAndResumes) {
+    rt::Ref<gui::TGadget> window = MakeWindow();
+    HWND hwnd = Top(window.get());
+    ASSERT_TRUE(PumpUntil([&] { return GetActiveWindow() == hwnd; }));
+    EventRecord::Get().Clear();
+
+    wchar_t command[] = L"notepad.exe";
+    STARTUPINFOW startup{sizeof(startup)};
+    PROCESS_INFORMATION other{};
+    ASSERT_TRUE(CreateProcessW(nullptr, command, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                               &startup, &other));
+    const bool suspended =
+        PumpUntil([&] { return !EventRecord::Get().OfKind(ev::AppSuspend).empty(); }, 15000);
+    HWND otherWindow = GetForegroundWindow();
+    const auto suspends = EventRecord::Get().OfKind(ev::AppSuspend);
+    EventRecord::Get().Clear();
+    SetForegroundWindow(hwnd);
+    const bool resumed =
+        PumpUntil([&] { return EventRecord::Get().Count(ev::WindowActivate, window.get()); });
+    TerminateProcess(other.hProcess, 0);
+    WaitForSingleObject(other.hProcess, 5000);
+    CloseHandle(other.hThread);
+    CloseHandle(other.hProcess);
+
+    ASSERT_TRUE(suspended);
+    EXPECT_NE(otherWindow, hwnd);
+    EXPECT_EQ(suspends[0].source, nullptr);
+    ASSERT_TRUE(resumed);
+    const auto& events = EventRecord::Get().Events();
+    ASSERT_GE(events.size(), 2u);
+    EXPECT_EQ(events[0].id, ev::AppResume);
+    EXPECT_EQ(events[0].source, nullptr);
+    EXPECT_EQ(events[1].id, ev::WindowActivate);
+}
+
 TEST_F(WindowTest, OperationsOnNoGadgetDoNothing) {
     EXPECT_EQ(gui::QueryGadget(nullptr, gui::QueryWindowHandle), nullptr);
     EXPECT_EQ(gui::ClientWidth(nullptr), 0);
