@@ -74,12 +74,17 @@ void CmykToRgba(uint8_t* pixel, const uint8_t* end) {
     }
 }
 
+// A progressive file is read whole here, before any pixel is allocated.
+bool StartDecompress(JpegDecoder* decoder) {
+    if (setjmp(decoder->failure.jump)) return false;
+    jpeg_start_decompress(&decoder->info);
+    return decoder->info.output_components == 4;
+}
+
 bool ReadScanlines(JpegDecoder* decoder) {
     if (setjmp(decoder->failure.jump)) return false;
     jpeg_decompress_struct& info = decoder->info;
     uint8_t* const pixels = decoder->pixels;
-    jpeg_start_decompress(&info);
-    if (info.output_components != 4) return false;
     const size_t stride = static_cast<size_t>(info.output_width) * 4;
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = pixels + info.output_scanline * stride;
@@ -101,7 +106,10 @@ bool ReadJpeg(ByteView file, Pixmap& pixmap) {
     decoder.failure.manager.error_exit = Fail;
     decoder.failure.manager.emit_message = OnMessage;
     if (!ReadHeader(&decoder, file)) return false;
-    if (!SizePixmap(pixmap, decoder.info.image_width, decoder.info.image_height, false)) return false;
+    // Checked before libjpeg sizes its own buffers by the header.
+    if (!AcceptablePictureSize(decoder.info.image_width, decoder.info.image_height)) return false;
+    if (!StartDecompress(&decoder)) return false;
+    if (!SizePixmap(pixmap, decoder.info.output_width, decoder.info.output_height, false)) return false;
     decoder.pixels = pixmap.rgba.data();
     return ReadScanlines(&decoder);
 }

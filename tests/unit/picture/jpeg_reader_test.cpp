@@ -108,4 +108,9 @@ TEST(JpegReader, RefusesEnormousSizesBeforeDecoding) {
     }
 }
 
+TEST(JpegReader, ReadsAProgressiveFileWholeBeforeAllocatingItsPicture) {
+    // A size we take, in a progressive file whose scans are far too short for it.
+    EXPECT_TRUE(RefusedCheaply(WithSize(SmallJpeg(true), 8000, 8000)));
+}
+
 }  // namespace
