@@ -6,7 +6,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
-from harness import keyboard, screen  # noqa: E402
+from harness import screen, x_input  # noqa: E402
 from harness.case import ROOT_COLOUR, EndToEndCase  # noqa: E402
 
 TITLE = "Timer Floor"
@@ -44,15 +44,14 @@ class HarnessOnAPlainWindow(EndToEndCase):
     def test_a_cover_stays_above_a_window_that_does_not_raise_itself(self):
         process, hwnd = self.start_floor()
         result = self.probe.cover(hwnd, 300)
-        self.assertTrue(result["created"])
-        self.assertTrue(result["covered"])
+        self.assertTrue(result["placed"])
         self.assertEqual(result["overtaken_ms"], -1)
 
     def test_exit_status_of_each_way_to_end(self):
         ways = {
             "WM_CLOSE": lambda hwnd: self.probe.close(hwnd),
             "close box": lambda hwnd: self.probe.close_box(hwnd),
-            "Escape through X": lambda hwnd: keyboard.press(self.build, TITLE, "Escape"),
+            "Escape through X": lambda hwnd: x_input.press(self.build, TITLE, "Escape"),
         }
         for name, end in ways.items():
             with self.subTest(name):

@@ -25,11 +25,12 @@ class RunFolder:
     def write_picture(self, name, width, height, pixel):
         write_png(self.settings_dir / name, width, height, pixel)
 
-    def start(self, cwd=None):
+    def start(self, cwd=None, args=()):
         """Starts the program, by default from its own folder; cwd may name another."""
         work_dir = Path(cwd) if cwd else self.app_dir
         work_dir.mkdir(parents=True, exist_ok=True)
-        process = WineProcess(self.build, self.exe, work_dir, self.root / f"output-{len(self._processes)}.log")
+        process = WineProcess(self.build, self.exe, work_dir, self.root / f"output-{len(self._processes)}.log",
+                              args)
         self._processes.append(process)
         return process
 

@@ -43,11 +43,11 @@ class Build:
 class WineProcess:
     """One Windows program started through Wine; ended only through its own process id."""
 
-    def __init__(self, build, exe, cwd, log_path):
+    def __init__(self, build, exe, cwd, log_path, args=()):
         self._log = open(log_path, "wb")
         self.log_path = Path(log_path)
         self.process = subprocess.Popen(
-            ["wine", str(exe)], cwd=str(cwd), env=build.env(),
+            ["wine", str(exe), *args], cwd=str(cwd), env=build.env(),
             stdin=subprocess.DEVNULL, stdout=self._log, stderr=subprocess.STDOUT)
 
     @property

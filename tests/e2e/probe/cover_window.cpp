@@ -34,26 +34,30 @@ std::string CoverAndWait(HWND target, DWORD timeoutMs) {
     RegisterCoverClass();
     RECT rect{};
     GetWindowRect(target, &rect);
-    HWND cover = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kCoverClass, L"Probe cover", WS_POPUP | WS_VISIBLE,
-                                 rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, nullptr,
-                                 nullptr, GetModuleHandleW(nullptr), nullptr);
-    bool coveredAtFirst = cover && IsAbove(cover, target);
+    HWND cover = CreateWindowExW(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, kCoverClass, L"Probe cover", WS_POPUP, rect.left,
+                                 rect.top, rect.right - rect.left, rect.bottom - rect.top, nullptr, nullptr,
+                                 GetModuleHandleW(nullptr), nullptr);
+    // Shown without taking the activation, so that the target gets no message of ours.
+    // An overlay may take the top back before the z-order can even be read here, so what
+    // counts is whether the target is above the cover afterwards; a window that does not
+    // fight back stays under it.
+    bool placed = cover && SetWindowPos(cover, HWND_TOPMOST, 0, 0, 0, 0,
+                                        SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW | SWP_NOACTIVATE);
     DWORD start = GetTickCount();
     int64_t overtakenAfter = -1;
-    while (cover && GetTickCount() - start < timeoutMs) {
+    while (placed && GetTickCount() - start < timeoutMs) {
         PumpMessages();
         if (IsAbove(target, cover)) {
             overtakenAfter = GetTickCount() - start;
             break;
         }
-        MsgWaitForMultipleObjects(0, nullptr, FALSE, 2, QS_ALLINPUT);
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
     }
     if (cover) DestroyWindow(cover);
     PumpMessages();
     JsonWriter json;
     json.BeginObject()
-        .Field("created", cover != nullptr)
-        .Field("covered", coveredAtFirst)
+        .Field("placed", placed)
         .Field("overtaken_ms", overtakenAfter)
         .EndObject();
     return json.Text();

@@ -6,7 +6,7 @@
 //   closebox HWND         posts what the close box sends: WM_SYSCOMMAND with SC_CLOSE
 //   command HWND ID       posts WM_COMMAND with the control ID (a message box's button)
 //   resize HWND W H       gives the window a client area of W x H, its client corner kept
-//   cover HWND MS         puts a topmost window above it and waits up to MS for it to come back on top
+//   cover HWND MS         puts a topmost window of ours at the top and waits up to MS for HWND to be above it
 //   quit                  ends the probe
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-"""Real key presses through the X server, into the Wine X window of a Windows window."""
+"""Real key presses and clicks through the X server, into the Wine X window of a Windows window."""
 import subprocess
 
 
@@ -20,6 +20,11 @@ def press(build, title, *keys):
     window = x_window(build, title)
     _xdotool(build, "windowfocus", "--sync", window)
     _xdotool(build, "key", "--delay", "40", *keys)
+
+
+def click(build, x, y):
+    """A left click at screen position x, y."""
+    _xdotool(build, "mousemove", str(x), str(y), "click", "1")
 
 
 def _regex_quote(text):
