@@ -118,11 +118,10 @@ public:
 
     int64_t Left() const { return total_ - done_; }
     uint8_t* Next() {
-        const int64_t storedRow = done_ / header_.width;
-        const int64_t storedColumn = done_ % header_.width;
-        const int64_t row = header_.TopOrigin() ? storedRow : header_.height - 1 - storedRow;
-        const int64_t column = header_.RightToLeft() ? header_.width - 1 - storedColumn : storedColumn;
+        const int64_t row = header_.TopOrigin() ? storedRow_ : header_.height - 1 - storedRow_;
+        const int64_t column = header_.RightToLeft() ? header_.width - 1 - storedColumn_ : storedColumn_;
         ++done_;
+        if (++storedColumn_ == header_.width) storedColumn_ = 0, ++storedRow_;
         return pixmap_.rgba.data() + (row * header_.width + column) * 4;
     }
 
@@ -131,6 +130,8 @@ private:
     Pixmap& pixmap_;
     int64_t total_;
     int64_t done_ = 0;
+    int64_t storedRow_ = 0;
+    int64_t storedColumn_ = 0;
 };
 
 // The least pixel data that can cover the picture: every pixel stored, or, with RLE, one
