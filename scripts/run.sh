@@ -9,7 +9,10 @@ case "$which" in
   template|chart) ;;
   *) echo "usage: $0 [template|chart]" >&2; exit 2 ;;
 esac
-bash "$root/scripts/build.sh" >/dev/null
+if ! build_log=$(bash "$root/scripts/build.sh" 2>&1); then
+  echo "$build_log" >&2
+  exit 1
+fi
 build_dir="${OVERLAY_BUILD_DIR:-$root/build}"
 run_dir="$build_dir/run/$which"
 mkdir -p "$run_dir"
