@@ -96,12 +96,15 @@ LRESULT Win32Window::WindowMessage(HWND hwnd, UINT message, WPARAM wparam, LPARA
             return DefWindowProcW(hwnd, message, wparam, lparam);
         case WM_ERASEBKGND:
             return 1;
+        // A minimised window has not been moved or resized by anyone: the system parks it
+        // out of sight with a client area of nothing, which would only squash the gadgets,
+        // and the canvas's graphics with them.
         case WM_MOVE:
-            Moved(static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam)));
+            if (!IsIconic(hwnd)) {
+                Moved(static_cast<short>(LOWORD(lparam)), static_cast<short>(HIWORD(lparam)));
+            }
             return 0;
         case WM_SIZE:
-            // A minimised window keeps its gadgets as they were: a client area of nothing
-            // would only squash them, and the canvas's graphics with them.
             if (wparam != SIZE_MINIMIZED) Resized(LOWORD(lparam), HIWORD(lparam));
             return 0;
         case WM_ACTIVATE: {

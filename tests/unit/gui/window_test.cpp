@@ -141,6 +141,21 @@ TEST_F(WindowTest, MoveAndSizeAreReportedOnlyWhenTheyChange) {
     EXPECT_EQ(gui::ClientHeight(window.get()), 200);
 }
 
+TEST_F(WindowTest, MinimisingAndRestoringChangeNothingTheGadgetsSee) {
+    rt::Ref<gui::TGadget> window = MakeWindow();
+    HWND hwnd = Top(window.get());
+    EventRecord::Get().Clear();
+    ShowWindow(hwnd, SW_MINIMIZE);
+    ASSERT_TRUE(PumpUntil([&] { return IsIconic(hwnd) != FALSE; }));
+    EXPECT_EQ(gui::ClientWidth(window.get()), 512);
+    EXPECT_EQ(gui::ClientHeight(window.get()), 512);
+    ShowWindow(hwnd, SW_RESTORE);
+    ASSERT_TRUE(PumpUntil([&] { return !IsIconic(hwnd); }));
+    EXPECT_TRUE(EventRecord::Get().OfKind(ev::WindowMove).empty());
+    EXPECT_TRUE(EventRecord::Get().OfKind(ev::WindowSize).empty());
+    EXPECT_EQ(gui::ClientWidth(window.get()), 512);
+}
+
 TEST_F(WindowTest, ActivationBetweenOwnWindowsIsNoAppSwitch) {
     rt::Ref<gui::TGadget> first = MakeWindow();
     rt::Ref<gui::TGadget> second = MakeWindow();
