@@ -4,6 +4,8 @@
 
 #include "gui/gadget.h"
 #include "gui_test_support.h"
+#include "system/system.h"
+#include "timer/timer.h"
 
 namespace {
 
@@ -237,6 +239,24 @@ TEST_F(CanvasTest, WheelIsReportedInNotchesOnlyWhileItHasTheFocus) {
     EXPECT_EQ(wheels[0].data, -2);
     EXPECT_EQ(wheels[0].x, 20);
     EXPECT_EQ(wheels[0].y, 30);
+}
+
+// The frame road of the program: each tick asks for a repaint, and the main loop's wait for
+// system events turns the requests into paints, never more paints than requests.
+TEST_F(CanvasTest, TicksDriveRepaintsThroughTheWaitForSystemEvents) {
+    int ticks = 0;
+    EventRecord::Get().onEvent = [&](const guitest::SeenEvent& e) {
+        if (e.id != ev::TimerTick) return;
+        ++ticks;
+        gui::ActivateGadget(canvas.get(), gui::ActivateRedraw);
+    };
+    rt::Ref<tmr::TTimer> timer = tmr::CreateTimer(100.0f);
+    ASSERT_TRUE(timer);
+    const ULONGLONG deadline = GetTickCount64() + 5000;
+    while (Paints() < 20 && GetTickCount64() < deadline) sys::WaitSystem();
+    timer->Stop();
+    EXPECT_GE(Paints(), 20);
+    EXPECT_LE(Paints(), ticks);
 }
 
 }  // namespace
