@@ -12,8 +12,11 @@ namespace {
 class Win32GuiDriver : public GuiDriver {
 public:
     rt::Ref<TGadget> MakeWindow(const std::string& title, int x, int y, int width, int height,
-                                TGadget*, int style) override {
-        return Win32Window::Create(title, x, y, width, height, style);
+                                TGadget* group, int style) override {
+        // A window in a group is owned by the group's window: it stays above it and goes
+        // with it when minimised.
+        HWND owner = group ? static_cast<HWND>(group->Query(QueryWindowHandle)) : nullptr;
+        return Win32Window::Create(title, x, y, width, height, owner, style);
     }
 
     rt::Ref<TGadget> MakeCanvas(int x, int y, int width, int height, TGadget* group,

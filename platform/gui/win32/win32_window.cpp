@@ -45,12 +45,12 @@ bool Win32Window::RegisterWindowClasses() {
 }
 
 rt::Ref<Win32Window> Win32Window::Create(const std::string& title, int x, int y, int width,
-                                         int height, int style) {
+                                         int height, HWND owner, int style) {
     rt::Ref<Win32Window> window = rt::Make<Win32Window>();
     window->style_ = style;
     HINSTANCE instance = GetModuleHandleW(nullptr);
     HWND hwnd = CreateWindowExW(NativeExStyle(style), kWindowClass, WidenText(title).c_str(),
-                                NativeStyle(style), 0, 0, 0, 0, nullptr, nullptr, instance,
+                                NativeStyle(style), 0, 0, 0, 0, owner, nullptr, instance,
                                 window.get());
     if (!hwnd) return nullptr;
     window->client_ = CreateWindowExW(WS_EX_CONTROLPARENT, kClientClass, L"",

@@ -15,7 +15,7 @@ public:
 
     // None when the system cannot make the window.
     static rt::Ref<Win32Window> Create(const std::string& title, int x, int y, int width,
-                                       int height, int style);
+                                       int height, HWND owner, int style);
     static bool RegisterWindowClasses();
 
     void* Query(int what) override;

@@ -109,6 +109,28 @@ TEST_F(TextAreaTest, IsARichEditChildOfTheClientAreaBelowTheStatusLine) {
     EXPECT_EQ(area.bottom - area.top, 488);
 }
 
+TEST_F(TextAreaTest, StylesChooseWrappingAndReadOnly) {
+    struct StyleCase {
+        int style;
+        unsigned long expected;
+    };
+    const unsigned long always = WS_CHILD | WS_VISIBLE | ES_MULTILINE | WS_VSCROLL | ES_AUTOVSCROLL;
+    const unsigned long noWrap = WS_HSCROLL | ES_AUTOHSCROLL;
+    const StyleCase cases[] = {
+        {0, always | noWrap},
+        {gui::TextAreaWordWrap, always},
+        {gui::TextAreaReadOnly, always | noWrap | ES_READONLY},
+        {gui::TextAreaWordWrap | gui::TextAreaReadOnly, always | ES_READONLY},
+    };
+    for (const StyleCase& c : cases) {
+        rt::Ref<gui::TGadget> area = gui::CreateTextArea(0, 0, 50, 50, window.get(), c.style);
+        ASSERT_TRUE(area);
+        guitest::Creation made;
+        ASSERT_TRUE(guitest::CreationOf(gui::QueryGadget(area.get(), gui::QueryWindowHandle), made));
+        EXPECT_EQ(made.style, c.expected) << c.style;
+    }
+}
+
 TEST_F(TextAreaTest, ActivateGivesItTheFocus) {
     SetFocus(nullptr);
     gui::ActivateGadget(keySink.get(), gui::ActivateFocus);

@@ -98,6 +98,14 @@ TEST_F(WindowTest, TitleIsShownAsGiven) {
     }
 }
 
+TEST_F(WindowTest, AWindowInAGroupIsOwnedByTheGroupsWindow) {
+    rt::Ref<gui::TGadget> group = MakeWindow();
+    rt::Ref<gui::TGadget> window =
+        gui::CreateWindowGadget("Owned", 60, 60, 100, 100, group.get(), kOverlayStyle);
+    ASSERT_TRUE(window);
+    EXPECT_EQ(GetWindow(Top(window.get()), GW_OWNER), Top(group.get()));
+}
+
 TEST_F(WindowTest, HiddenStyleLeavesTheWindowHidden) {
     rt::Ref<gui::TGadget> window = MakeWindow(kOverlayStyle | gui::WindowHidden);
     EXPECT_FALSE(IsWindowVisible(Top(window.get())));
