@@ -1,5 +1,8 @@
+#include <windows.h>
+
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <thread>
@@ -62,7 +65,10 @@ TEST_F(TimerTest, TicksFollowAboutEveryTenMilliseconds) {
 }
 
 TEST_F(TimerTest, TimerWithAnEventEmitsThatEvent) {
-    rt::Ref<ev::TEvent> own = ev::CreateEvent(0x7777, nullptr, 42);
+    // Made by hand: windows.h turns CreateEvent into a name of its own.
+    rt::Ref<ev::TEvent> own = rt::Make<ev::TEvent>();
+    own->id = 0x7777;
+    own->data = 42;
     rt::Ref<tmr::TTimer> timer = Start(100.0f, own.get());
     ASSERT_TRUE(timer);
     ASSERT_TRUE(PumpUntil([&] { return EventRecord::Get().OfKind(0x7777).size() >= 2; }));
@@ -94,6 +100,32 @@ TEST_F(TimerTest, ABusyMainThreadFindsAtMostOneTickWaiting) {
     guitest::PumpWaiting();
     EXPECT_GE(TicksOf(timer.get()), 1);
     EXPECT_LE(TicksOf(timer.get()), 2);
+}
+
+// The message box runs Windows' own modal loop on this thread; ticks must still come.
+TEST_F(TimerTest, TicksArriveInsideAModalLoopOfTheSystem) {
+    constexpr wchar_t kTitle[] = L"Modal loop under test";
+    std::atomic<int> ticksInside{0};
+    auto closeBox = [&] {
+        if (HWND box = FindWindowW(nullptr, kTitle)) PostMessageW(box, WM_COMMAND, IDOK, 0);
+    };
+    EventRecord::Get().onEvent = [&](const guitest::SeenEvent& e) {
+        if (e.id != ev::TimerTick || !FindWindowW(nullptr, kTitle)) return;
+        if (++ticksInside == 3) closeBox();
+    };
+    rt::Ref<tmr::TTimer> timer = Start(100.0f);
+    ASSERT_TRUE(timer);
+    // Should no tick come, this closes the box after a while, and the count tells.
+    std::thread rescue([&, done = std::chrono::steady_clock::now() + std::chrono::seconds(5)] {
+        while (std::chrono::steady_clock::now() < done && ticksInside < 3) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        closeBox();
+    });
+    MessageBoxW(nullptr, L"Ticks go on", kTitle, MB_OK);
+    rescue.join();
+    EventRecord::Get().onEvent = nullptr;
+    EXPECT_GE(ticksInside, 3);
 }
 
 TEST_F(TimerTest, AStoppedTimerTicksNoMore) {
