@@ -6,6 +6,7 @@
 #include <d3d.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "graphics/draw/direct3d_common.h"
 #include "graphics/max2d.h"
@@ -32,12 +33,14 @@ HRESULT CALLBACK FindHalDevice(char*, char*, D3DDEVICEDESC7* desc, void* context
     return D3DENUMRET_CANCEL;
 }
 
-// What all windows of the driver share: pictures live in the DirectDraw object, and there
-// is one primary surface.
+// What all windows of the driver share: pictures live in the DirectDraw object, there is
+// one primary surface, and one device that draws into each window's surface in turn
+// (some DirectDraw implementations, Wine's among them, allow one device only).
 struct D3D7Shared {
     ComRef<IDirectDraw7> ddraw;
     ComRef<IDirect3D7> d3d;
     ComRef<IDirectDrawSurface7> primary;
+    ComRef<IDirect3DDevice7> device;
     D3D7Abilities abilities;
 };
 
@@ -70,21 +73,20 @@ public:
         desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_3DDEVICE | DDSCAPS_VIDEOMEMORY;
         desc.dwWidth = DWORD(std::max(width_, 1));
         desc.dwHeight = DWORD(std::max(height_, 1));
-        if (FAILED(shared_->ddraw->CreateSurface(&desc, target_.Out(), nullptr)) ||
+        if (FAILED(shared_->ddraw->CreateSurface(&desc, target_.Out(), nullptr))) return false;
+        if (!shared_->device &&
             FAILED(shared_->d3d->CreateDevice(IID_IDirect3DHALDevice, target_.get(),
-                                              device_.Out()))) {
-            device_ = ComRef<IDirect3DDevice7>();
+                                              shared_->device.Out()))) {
             return false;
         }
         targetWidth_ = int(desc.dwWidth);
         targetHeight_ = int(desc.dwHeight);
-        D3DVIEWPORT7 viewport{0, 0, desc.dwWidth, desc.dwHeight, 0.0f, 1.0f};
-        device_->SetViewport(&viewport);
-        return true;
+        device_ = shared_->device;
+        return Bind();
     }
 
     void MakeCurrent() override {
-        if (device_) SetFixedStates();
+        if (device_ && Bind()) SetFixedStates();
     }
 
     int Width() const override { return width_; }
@@ -111,7 +113,9 @@ public:
 
     void Present(bool waitForRetrace) override {
         scene_.End(device_.get());
-        if (device_) {
+        if (device_ && InLayeredWindow(window_)) {
+            PresentThroughGdi(*this, gdiFrame_, window_, waitForRetrace);
+        } else if (device_) {
             POINT origin{0, 0};
             ClientToScreen(window_, &origin);
             RECT target{origin.x, origin.y, origin.x + targetWidth_, origin.y + targetHeight_};
@@ -126,37 +130,46 @@ public:
         if (!device_ || size.cx != width_ || size.cy != height_) Build();
     }
 
-    Pixmap ReadFrame() override {
-        Pixmap frame;
+    bool CopyFrame(const BgraView& target) override {
+        if (!device_) return false;
         scene_.End(device_.get());
-        if (!device_) return frame;
         DDSURFACEDESC2 desc{};
         desc.dwSize = sizeof(desc);
-        if (FAILED(target_->Lock(nullptr, &desc, DDLOCK_WAIT | DDLOCK_READONLY, nullptr))) return frame;
+        if (FAILED(target_->Lock(nullptr, &desc, DDLOCK_WAIT | DDLOCK_READONLY, nullptr))) return false;
         const DDPIXELFORMAT& format = desc.ddpfPixelFormat;
         int bytes = int(format.dwRGBBitCount / 8);
-        if (bytes == 2 || bytes == 4) {
-            frame.width = std::min<int>(width_, desc.dwWidth);
-            frame.height = std::min<int>(height_, desc.dwHeight);
-            frame.rgba.resize(size_t(frame.width) * frame.height * 4);
-            for (int y = 0; y < frame.height; ++y) {
-                const uint8_t* row = static_cast<const uint8_t*>(desc.lpSurface) + size_t(y) * desc.lPitch;
-                for (int x = 0; x < frame.width; ++x) {
-                    DWORD pixel = bytes == 4 ? reinterpret_cast<const DWORD*>(row)[x]
-                                             : reinterpret_cast<const WORD*>(row)[x];
-                    uint8_t* d = &frame.rgba[(size_t(y) * frame.width + x) * 4];
-                    d[0] = Channel(pixel, format.dwRBitMask);
-                    d[1] = Channel(pixel, format.dwGBitMask);
-                    d[2] = Channel(pixel, format.dwBBitMask);
-                    d[3] = 255;
-                }
+        bool bgrx = bytes == 4 && format.dwRBitMask == 0xFF0000 && format.dwGBitMask == 0xFF00 &&
+                    format.dwBBitMask == 0xFF;
+        int width = std::min<int>(target.width, desc.dwWidth);
+        int height = std::min<int>(target.height, desc.dwHeight);
+        for (int y = 0; y < height && (bytes == 2 || bytes == 4); ++y) {
+            const uint8_t* row = static_cast<const uint8_t*>(desc.lpSurface) + size_t(y) * desc.lPitch;
+            uint8_t* out = target.pixels + size_t(y) * target.pitch;
+            if (bgrx) {
+                std::memcpy(out, row, size_t(width) * 4);
+                continue;
+            }
+            for (int x = 0; x < width; ++x) {
+                DWORD pixel = bytes == 4 ? reinterpret_cast<const DWORD*>(row)[x]
+                                         : reinterpret_cast<const WORD*>(row)[x];
+                out[x * 4 + 0] = Channel(pixel, format.dwBBitMask);
+                out[x * 4 + 1] = Channel(pixel, format.dwGBitMask);
+                out[x * 4 + 2] = Channel(pixel, format.dwRBitMask);
             }
         }
         target_->Unlock(nullptr);
-        return frame;
+        return bytes == 2 || bytes == 4;
     }
 
 private:
+    // Points the shared device at this window's surface.
+    bool Bind() {
+        if (FAILED(device_->SetRenderTarget(target_.get(), 0))) return false;
+        D3DVIEWPORT7 viewport{0, 0, DWORD(targetWidth_), DWORD(targetHeight_), 0.0f, 1.0f};
+        device_->SetViewport(&viewport);
+        return true;
+    }
+
     void SetFixedStates() {
         device_->SetRenderState(D3DRENDERSTATE_LIGHTING, FALSE);
         device_->SetRenderState(D3DRENDERSTATE_CULLMODE, D3DCULL_NONE);
@@ -219,6 +232,7 @@ private:
     int width_ = 0, height_ = 0;
     int targetWidth_ = 0, targetHeight_ = 0;
     LazyScene<IDirect3DDevice7> scene_;
+    GdiFrame gdiFrame_;
 };
 
 class D3D7Driver : public GraphicsDriver {

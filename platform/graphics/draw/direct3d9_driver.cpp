@@ -3,8 +3,10 @@
 #include <d3d9.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "graphics/draw/direct3d_common.h"
+#include "graphics/draw/hidden_window.h"
 #include "graphics/max2d.h"
 
 namespace gfx::draw {
@@ -22,9 +24,10 @@ using D3D9Picture = TexturePicture<IDirect3DTexture9>;
 
 class D3D9Surface : public DriverSurface {
 public:
-    D3D9Surface(ComRef<IDirect3DDevice9> device, const D3DPRESENT_PARAMETERS& params,
-                HWND window, D3D9Abilities abilities)
-        : device_(std::move(device)), params_(params), window_(window), abilities_(abilities) {
+    D3D9Surface(std::unique_ptr<HiddenWindow> deviceWindow, ComRef<IDirect3DDevice9> device,
+                const D3DPRESENT_PARAMETERS& params, HWND window, D3D9Abilities abilities)
+        : deviceWindow_(std::move(deviceWindow)), device_(std::move(device)), params_(params),
+          window_(window), abilities_(abilities) {
         SIZE size = ClientSize(window_);
         width_ = size.cx;
         height_ = size.cy;
@@ -79,6 +82,10 @@ public:
 
     void Present(bool waitForRetrace) override {
         scene_.End(device_.get());
+        if (InLayeredWindow(window_)) {
+            PresentThroughGdi(*this, gdiFrame_, window_, waitForRetrace);
+            return;
+        }
         UINT interval = waitForRetrace ? D3DPRESENT_INTERVAL_ONE : D3DPRESENT_INTERVAL_IMMEDIATE;
         if (interval != params_.PresentationInterval) {
             params_.PresentationInterval = interval;
@@ -87,38 +94,41 @@ public:
             return;
         }
         if (!Usable()) return;
-        if (device_->Present(nullptr, nullptr, nullptr, nullptr) == D3DERR_DEVICELOST) lost_ = true;
+        if (device_->Present(nullptr, nullptr, window_, nullptr) == D3DERR_DEVICELOST) lost_ = true;
     }
 
-    Pixmap ReadFrame() override {
-        Pixmap frame;
+    bool CopyFrame(const BgraView& target) override {
+        if (!Usable()) return false;
         scene_.End(device_.get());
-        ComRef<IDirect3DSurface9> back, copy;
-        if (FAILED(device_->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, back.Out()))) return frame;
+        ComRef<IDirect3DSurface9> back;
+        if (FAILED(device_->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, back.Out()))) return false;
         D3DSURFACE_DESC desc;
         back->GetDesc(&desc);
-        if (FAILED(device_->CreateOffscreenPlainSurface(desc.Width, desc.Height, desc.Format,
-                                                        D3DPOOL_SYSTEMMEM, copy.Out(), nullptr)) ||
-            FAILED(device_->GetRenderTargetData(back.get(), copy.get()))) {
-            return frame;
+        if (desc.Format != D3DFMT_X8R8G8B8 && desc.Format != D3DFMT_A8R8G8B8) return false;
+        if (!readback_ || readbackWidth_ != desc.Width || readbackHeight_ != desc.Height) {
+            readback_ = ComRef<IDirect3DSurface9>();
+            if (FAILED(device_->CreateOffscreenPlainSurface(desc.Width, desc.Height, desc.Format,
+                                                            D3DPOOL_SYSTEMMEM, readback_.Out(),
+                                                            nullptr))) {
+                return false;
+            }
+            readbackWidth_ = desc.Width;
+            readbackHeight_ = desc.Height;
         }
         D3DLOCKED_RECT locked;
-        if (FAILED(copy->LockRect(&locked, nullptr, D3DLOCK_READONLY))) return frame;
-        frame.width = std::min<int>(width_, desc.Width);
-        frame.height = std::min<int>(height_, desc.Height);
-        frame.rgba.resize(size_t(frame.width) * frame.height * 4);
-        for (int y = 0; y < frame.height; ++y) {
-            const uint8_t* row = static_cast<const uint8_t*>(locked.pBits) + size_t(y) * locked.Pitch;
-            for (int x = 0; x < frame.width; ++x) {
-                uint8_t* d = &frame.rgba[(size_t(y) * frame.width + x) * 4];
-                d[0] = row[x * 4 + 2];
-                d[1] = row[x * 4 + 1];
-                d[2] = row[x * 4 + 0];
-                d[3] = 255;
-            }
+        if (FAILED(device_->GetRenderTargetData(back.get(), readback_.get())) ||
+            FAILED(readback_->LockRect(&locked, nullptr, D3DLOCK_READONLY))) {
+            return false;
         }
-        copy->UnlockRect();
-        return frame;
+        int width = std::min<int>(target.width, desc.Width);
+        int height = std::min<int>(target.height, desc.Height);
+        for (int y = 0; y < height; ++y) {
+            std::memcpy(target.pixels + size_t(y) * target.pitch,
+                        static_cast<const uint8_t*>(locked.pBits) + size_t(y) * locked.Pitch,
+                        size_t(width) * 4);
+        }
+        readback_->UnlockRect();
+        return true;
     }
 
 private:
@@ -175,12 +185,19 @@ private:
         return static_cast<D3D9Picture*>(image.driverPicture.get());
     }
 
+    // The device lives on a window of its own and presents into the canvas, so that the
+    // canvas takes no part of it until it is presented into directly.
+    std::unique_ptr<HiddenWindow> deviceWindow_;
     ComRef<IDirect3DDevice9> device_;
     D3DPRESENT_PARAMETERS params_;
     HWND window_;
     D3D9Abilities abilities_;
     int width_ = 0, height_ = 0;
     LazyScene<IDirect3DDevice9> scene_;
+    // Kept between frames for presenting through GDI; system memory outlives a reset.
+    ComRef<IDirect3DSurface9> readback_;
+    UINT readbackWidth_ = 0, readbackHeight_ = 0;
+    GdiFrame gdiFrame_;
     bool lost_ = false;
     bool needsReset_ = false;
 };
@@ -191,6 +208,8 @@ public:
         : d3d_(std::move(d3d)), abilities_(abilities) {}
 
     std::unique_ptr<DriverSurface> Attach(HWND window) override {
+        auto deviceWindow = std::make_unique<HiddenWindow>();
+        if (!deviceWindow->Handle()) return nullptr;
         SIZE size = ClientSize(window);
         D3DPRESENT_PARAMETERS params{};
         params.Windowed = TRUE;
@@ -199,15 +218,16 @@ public:
         params.BackBufferWidth = UINT(std::max<LONG>(size.cx, 1));
         params.BackBufferHeight = UINT(std::max<LONG>(size.cy, 1));
         params.BackBufferCount = 1;
-        params.hDeviceWindow = window;
+        params.hDeviceWindow = deviceWindow->Handle();
         params.PresentationInterval = D3DPRESENT_INTERVAL_ONE;
         ComRef<IDirect3DDevice9> device;
-        if (FAILED(d3d_->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, window,
+        if (FAILED(d3d_->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, deviceWindow->Handle(),
                                       D3DCREATE_SOFTWARE_VERTEXPROCESSING | D3DCREATE_FPU_PRESERVE,
                                       &params, device.Out()))) {
             return nullptr;
         }
-        return std::make_unique<D3D9Surface>(std::move(device), params, window, abilities_);
+        return std::make_unique<D3D9Surface>(std::move(deviceWindow), std::move(device), params,
+                                             window, abilities_);
     }
 
 private:

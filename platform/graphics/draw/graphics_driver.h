@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "graphics/draw/gdi_frame.h"
 #include "graphics/draw/polygon.h"
 #include "graphics/image.h"
-#include "graphics/pixmap.h"
 
 namespace gfx::draw {
 
@@ -34,11 +34,15 @@ public:
     // Fills polygon with image (uploaded on first use) modulated by color, in blend mode
     // blend (a BlendMode).
     virtual void DrawPolygon(TImage& image, const Polygon& polygon, int blend, Rgba8 color) = 0;
-    // Shows the frame; waitForRetrace presents at the display's vertical retrace.
+    // Shows the frame, through GDI when the window lies inside a layered window;
+    // waitForRetrace presents at the display's vertical retrace.
     virtual void Present(bool waitForRetrace) = 0;
-    // The frame drawn since the last present, rgba top-down; for tests.
-    virtual Pixmap ReadFrame() = 0;
+    // Copies the frame drawn since the last present into target, as much as fits.
+    virtual bool CopyFrame(const BgraView& target) = 0;
 };
+
+// Presents surface's frame through GDI: copied into frame, then drawn into window.
+void PresentThroughGdi(DriverSurface& surface, GdiFrame& frame, HWND window, bool waitForRetrace);
 
 class GraphicsDriver {
 public:

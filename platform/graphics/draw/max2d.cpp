@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "graphics/draw/builtin_font.h"
 #include "graphics/draw/driver_selection.h"
@@ -54,9 +55,10 @@ draw::Placement PlacementAt(float x, float y) {
 
 draw::Rect ViewportPixels(const draw::Placement& p) {
     const DrawState& s = current->state;
-    return {float(s.viewportX) * p.pixelsPerUnitX, float(s.viewportY) * p.pixelsPerUnitY,
-            float(s.viewportX + s.viewportWidth) * p.pixelsPerUnitX,
-            float(s.viewportY + s.viewportHeight) * p.pixelsPerUnitY};
+    float left = float(s.viewportX), top = float(s.viewportY);
+    return {left * p.pixelsPerUnitX, top * p.pixelsPerUnitY,
+            (left + float(s.viewportWidth)) * p.pixelsPerUnitX,
+            (top + float(s.viewportHeight)) * p.pixelsPerUnitY};
 }
 
 void DrawRect(TImage& image, const draw::Placement& p, const draw::Rect& rect,
@@ -151,6 +153,22 @@ void Flip(int sync) {
     if (current) current->surface->Present(sync != 0);
 }
 
-Pixmap ReadGraphicsFrame() { return current ? current->surface->ReadFrame() : Pixmap{}; }
+Pixmap ReadGraphicsFrame() {
+    Pixmap frame;
+    if (!current) return frame;
+    frame.width = current->surface->Width();
+    frame.height = current->surface->Height();
+    std::vector<uint8_t> bgra(size_t(frame.width) * frame.height * 4);
+    draw::BgraView view{bgra.data(), frame.width, frame.height, size_t(frame.width) * 4};
+    if (!current->surface->CopyFrame(view)) return Pixmap{};
+    frame.rgba.resize(bgra.size());
+    for (size_t i = 0; i < bgra.size(); i += 4) {
+        frame.rgba[i] = bgra[i + 2];
+        frame.rgba[i + 1] = bgra[i + 1];
+        frame.rgba[i + 2] = bgra[i];
+        frame.rgba[i + 3] = 255;
+    }
+    return frame;
+}
 
 }  // namespace gfx

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "graphics/draw/gl_offscreen.h"
 #include "graphics/draw/graphics_driver.h"
+#include "graphics/draw/hidden_window.h"
 #include "graphics/draw/texture_pixels.h"
 #include "graphics/max2d.h"
 
@@ -18,8 +20,6 @@ namespace gfx::draw {
 namespace {
 
 using SwapIntervalFunction = BOOL(WINAPI*)(int);
-
-const wchar_t kHiddenWindowClass[] = L"OverlayGLContextWindow";
 
 PIXELFORMATDESCRIPTOR PixelFormatWanted() {
     PIXELFORMATDESCRIPTOR pfd{};
@@ -48,21 +48,12 @@ public:
             if (wglGetCurrentContext() == context_) wglMakeCurrent(nullptr, nullptr);
             wglDeleteContext(context_);
         }
-        if (hdc_) ReleaseDC(window_, hdc_);
-        if (window_) DestroyWindow(window_);
+        if (hdc_) ReleaseDC(window_.Handle(), hdc_);
     }
 
     bool Create() {
-        WNDCLASSW wc{};
-        wc.lpfnWndProc = DefWindowProcW;
-        wc.hInstance = GetModuleHandleW(nullptr);
-        wc.lpszClassName = kHiddenWindowClass;
-        wc.style = CS_OWNDC;
-        RegisterClassW(&wc);
-        window_ = CreateWindowExW(0, kHiddenWindowClass, L"", WS_POPUP, 0, 0, 1, 1, nullptr,
-                                  nullptr, wc.hInstance, nullptr);
-        if (!window_) return false;
-        hdc_ = GetDC(window_);
+        if (!window_.Handle()) return false;
+        hdc_ = GetDC(window_.Handle());
         PIXELFORMATDESCRIPTOR pfd = PixelFormatWanted();
         format_ = ChoosePixelFormat(hdc_, &pfd);
         if (format_ == 0 || !UsePixelFormat(hdc_, format_)) return false;
@@ -78,14 +69,17 @@ public:
         glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
         swapInterval_ = reinterpret_cast<SwapIntervalFunction>(
             reinterpret_cast<void*>(wglGetProcAddress("wglSwapIntervalEXT")));
+        if (!framebuffers_.Load()) framebuffers_ = GLFramebufferFunctions{};
         return true;
     }
 
     bool MakeCurrent(HDC hdc) { return wglMakeCurrent(hdc, context_) != FALSE; }
+    const GLFramebufferFunctions& Framebuffers() const { return framebuffers_; }
     // Current on the driver's own window, when nothing of ours is: for freeing textures.
     void EnsureCurrent() {
-        if (wglGetCurrentContext() != context_) wglMakeCurrent(hdc_, context_);
+        if (wglGetCurrentContext() != context_) MakeCurrentOwn();
     }
+    void MakeCurrentOwn() { wglMakeCurrent(hdc_, context_); }
     int Format() const { return format_; }
     bool PowerOfTwo() const { return powerOfTwo_; }
     int MaxTextureSize() const { return maxTextureSize_; }
@@ -94,13 +88,14 @@ public:
     }
 
 private:
-    HWND window_ = nullptr;
+    HiddenWindow window_;
     HDC hdc_ = nullptr;
     HGLRC context_ = nullptr;
     int format_ = 0;
     bool powerOfTwo_ = true;
     GLint maxTextureSize_ = 0;
     SwapIntervalFunction swapInterval_ = nullptr;
+    GLFramebufferFunctions framebuffers_;
 };
 
 class GLPicture : public DriverPicture {
@@ -123,17 +118,28 @@ private:
 class GLSurface : public DriverSurface {
 public:
     GLSurface(std::shared_ptr<GLContext> context, HWND window, HDC hdc)
-        : context_(std::move(context)), window_(window), hdc_(hdc) {
+        : context_(std::move(context)), window_(window), hdc_(hdc),
+          offscreen_(context_->Framebuffers()) {
         Measure();
     }
     ~GLSurface() override {
-        if (wglGetCurrentDC() == hdc_) wglMakeCurrent(nullptr, nullptr);
+        // The frame buffer object goes with the members, while the context is current.
+        context_->MakeCurrentOwn();
         ReleaseDC(window_, hdc_);
     }
 
     void MakeCurrent() override {
         Measure();
-        context_->MakeCurrent(hdc_);
+        // The canvas gets its pixel format only when frames go to it directly; inside a
+        // layered window they are drawn off screen and copied by GDI.
+        throughGdi_ = InLayeredWindow(window_) || !UsePixelFormat(hdc_, context_->Format());
+        if (throughGdi_) {
+            context_->MakeCurrentOwn();
+            offscreen_.Bind(width_, height_);
+        } else {
+            context_->MakeCurrent(hdc_);
+            offscreen_.Unbind();
+        }
         glViewport(0, 0, width_, height_);
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
@@ -173,6 +179,10 @@ public:
     }
 
     void Present(bool waitForRetrace) override {
+        if (throughGdi_) {
+            PresentThroughGdi(*this, gdiFrame_, window_, waitForRetrace);
+            return;
+        }
         int interval = waitForRetrace ? 1 : 0;
         if (interval != swapInterval_) {
             context_->SetSwapInterval(interval);
@@ -181,23 +191,17 @@ public:
         SwapBuffers(hdc_);
     }
 
-    Pixmap ReadFrame() override {
-        Pixmap frame;
-        frame.width = width_;
-        frame.height = height_;
-        frame.hasAlpha = false;
-        frame.rgba.resize(size_t(width_) * height_ * 4);
-        glFinish();
-        glReadBuffer(GL_BACK);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        std::vector<uint8_t> upsideDown(frame.rgba.size());
-        glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, upsideDown.data());
-        size_t row = size_t(width_) * 4;
-        for (int y = 0; y < height_; ++y) {
-            std::copy_n(&upsideDown[(height_ - 1 - y) * row], row, &frame.rgba[y * row]);
+    bool CopyFrame(const BgraView& target) override {
+        int width = std::min(target.width, width_);
+        int height = std::min(target.height, height_);
+        glReadBuffer(throughGdi_ ? GL_COLOR_ATTACHMENT0_EXT : GL_BACK);
+        glPixelStorei(GL_PACK_ALIGNMENT, 4);
+        // OpenGL counts rows from the bottom.
+        for (int y = 0; y < height; ++y) {
+            glReadPixels(0, height_ - 1 - y, width, 1, GL_BGRA, GL_UNSIGNED_BYTE,
+                         target.pixels + size_t(y) * target.pitch);
         }
-        for (size_t i = 3; i < frame.rgba.size(); i += 4) frame.rgba[i] = 255;
-        return frame;
+        return true;
     }
 
 private:
@@ -250,6 +254,9 @@ private:
     HDC hdc_;
     int width_ = 0, height_ = 0;
     int swapInterval_ = -1;
+    bool throughGdi_ = false;
+    GLOffscreenTarget offscreen_;
+    GdiFrame gdiFrame_;
 };
 
 class GLDriver : public GraphicsDriver {
@@ -259,10 +266,6 @@ public:
     std::unique_ptr<DriverSurface> Attach(HWND window) override {
         HDC hdc = GetDC(window);
         if (!hdc) return nullptr;
-        if (!UsePixelFormat(hdc, context_->Format())) {
-            ReleaseDC(window, hdc);
-            return nullptr;
-        }
         return std::make_unique<GLSurface>(context_, window, hdc);
     }
 

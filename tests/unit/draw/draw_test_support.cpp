@@ -23,7 +23,7 @@ void RegisterClasses() {
 
 }  // namespace
 
-TestWindow::TestWindow(int clientWidth, int clientHeight) {
+TestWindow::TestWindow(int clientWidth, int clientHeight, bool layered) {
     RegisterClasses();
     DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
     RECT rc{0, 0, clientWidth, clientHeight};
@@ -34,6 +34,10 @@ TestWindow::TestWindow(int clientWidth, int clientHeight) {
     child_ = CreateWindowExW(0, kChildClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, 0,
                              clientWidth, clientHeight, top_, nullptr, GetModuleHandleW(nullptr),
                              nullptr);
+    if (layered) {
+        SetWindowLongW(top_, GWL_EXSTYLE, GetWindowLongW(top_, GWL_EXSTYLE) | WS_EX_LAYERED);
+        SetLayeredWindowAttributes(top_, RGB(255, 0, 0), 128, LWA_COLORKEY | LWA_ALPHA);
+    }
     ShowWindow(top_, SW_SHOW);
     UpdateWindow(top_);
 }
@@ -80,6 +84,38 @@ void SetPixel(gfx::TImage& image, int x, int y, Rgba c) {
     p[1] = c.g;
     p[2] = c.b;
     p[3] = c.a;
+}
+
+gfx::Pixmap ReadWindow(HWND window, int width, int height) {
+    gfx::Pixmap shown;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(info.bmiHeader);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    void* bits = nullptr;
+    HBITMAP bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HDC memory = CreateCompatibleDC(nullptr);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    HDC source = GetDC(window);
+    BitBlt(memory, 0, 0, width, height, source, 0, 0, SRCCOPY);
+    ReleaseDC(window, source);
+    GdiFlush();
+    shown.width = width;
+    shown.height = height;
+    shown.rgba.resize(size_t(width) * height * 4);
+    const uint8_t* bgra = static_cast<const uint8_t*>(bits);
+    for (size_t i = 0; i < shown.rgba.size(); i += 4) {
+        shown.rgba[i] = bgra[i + 2];
+        shown.rgba[i + 1] = bgra[i + 1];
+        shown.rgba[i + 2] = bgra[i];
+        shown.rgba[i + 3] = 255;
+    }
+    SelectObject(memory, previous);
+    DeleteDC(memory);
+    DeleteObject(bitmap);
+    return shown;
 }
 
 Rgba PixelAt(const gfx::Pixmap& frame, int x, int y) {

@@ -18,7 +18,8 @@ namespace drawtest {
 
 class TestWindow {
 public:
-    TestWindow(int clientWidth, int clientHeight);
+    // A layered window keys out pure red and is drawn at half alpha, as the overlay is.
+    TestWindow(int clientWidth, int clientHeight, bool layered = false);
     ~TestWindow();
     HWND Child() const { return child_; }
     // Resizes the child to the size given, as the toolkit does when the window is resized.
@@ -41,6 +42,8 @@ Rgba PatternColor(int x, int y);
 void SetPixel(gfx::TImage& image, int x, int y, Rgba color);
 
 Rgba PixelAt(const gfx::Pixmap& frame, int x, int y);
+// What the window shows, read back through GDI.
+gfx::Pixmap ReadWindow(HWND window, int width, int height);
 // Same red, green and blue.
 bool Same(Rgba a, Rgba b);
 

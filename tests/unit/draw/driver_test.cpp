@@ -304,6 +304,29 @@ TEST_P(DriverTest, DrawsAlikeAfterPresentingWithoutWaiting) {
     }
 }
 
+TEST_P(DriverTest, InsideALayeredWindowPresentsThroughGdi) {
+    // The overlay's window is layered: its colour key applies only to what GDI draws.
+    static drawtest::TestWindow layered(120, 80, true);
+    auto graphics = gfx::AttachGraphics(layered.Child(), 0);
+    ASSERT_TRUE(graphics);
+    auto picture = drawtest::PatternPicture(12, 10, kFiltered);
+    auto red = drawtest::SolidPicture(5, 5, kRed, kFiltered);
+    for (int frame = 0; frame < 2; ++frame) {
+        gfx::SetGraphics(graphics.get());
+        EXPECT_EQ(gfx::GraphicsWidth(), 120);
+        gfx::Cls();
+        gfx::DrawPicture(picture.get(), 30 + frame, 20);
+        gfx::DrawPicture(red.get(), 80, 50);
+        ASSERT_TRUE(PatternUprightAt(gfx::ReadGraphicsFrame(), 12, 10, 30 + frame, 20));
+        gfx::Flip(-1);
+        gfx::Pixmap shown = drawtest::ReadWindow(layered.Child(), 120, 80);
+        ASSERT_TRUE(PatternUprightAt(shown, 12, 10, 30 + frame, 20)) << "frame " << frame;
+        EXPECT_TRUE(Same(PixelAt(shown, 82, 52), kRed));
+        EXPECT_TRUE(Same(PixelAt(shown, 5, 5), kBlack));
+    }
+    gfx::SetGraphics(nullptr);
+}
+
 INSTANTIATE_TEST_SUITE_P(EachDriver, DriverTest, testing::Values(GraphicsDriverKind::Direct3D9,
                                          GraphicsDriverKind::Direct3D7,
                                          GraphicsDriverKind::OpenGL),

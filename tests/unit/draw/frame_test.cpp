@@ -69,9 +69,9 @@ CpuSeconds CpuSecondsNow() {
 
 class FrameTest : public testing::TestWithParam<GraphicsDriverKind> {};
 
-TEST_P(FrameTest, AllocatesNothingAndUploadsThePictureOnce) {
-    ASSERT_TRUE(gfx::UseGraphicsDriver(GetParam()));
-    static drawtest::TestWindow window(kWidth, kHeight);
+// The overlay's own window is layered, where frames go through GDI; a plain window's go
+// through the driver's swap chain.
+void MeasureFrames(drawtest::TestWindow& window, const char* kind) {
     auto graphics = gfx::AttachGraphics(window.Child(), 0);
     ASSERT_TRUE(graphics);
     auto picture = drawtest::PatternPicture(1024, 1024, gfx::MaskedPicture | gfx::FilteredPicture);
@@ -92,13 +92,21 @@ TEST_P(FrameTest, AllocatesNothingAndUploadsThePictureOnce) {
     double processMs = (end.process - start.process) * 1000 / kFrames;
     double threadMs = (end.thread - start.thread) * 1000 / kFrames;
 
-    EXPECT_EQ(allocations, 0);
-    EXPECT_EQ(picture->driverPicture.get(), uploaded);
-    std::printf("CPU time per frame: %.2f ms in the process, %.2f ms on the drawing thread\n",
-                processMs, threadMs);
-    RecordProperty("process_cpu_ms_per_frame", std::to_string(processMs));
-    RecordProperty("thread_cpu_ms_per_frame", std::to_string(threadMs));
+    EXPECT_EQ(allocations, 0) << kind;
+    EXPECT_EQ(picture->driverPicture.get(), uploaded) << kind;
+    std::printf("%s window: CPU time per frame %.2f ms in the process, %.2f ms on the drawing thread\n",
+                kind, processMs, threadMs);
+    testing::Test::RecordProperty(std::string(kind) + "_process_cpu_ms_per_frame", std::to_string(processMs));
+    testing::Test::RecordProperty(std::string(kind) + "_thread_cpu_ms_per_frame", std::to_string(threadMs));
     gfx::SetGraphics(nullptr);
+}
+
+TEST_P(FrameTest, AllocatesNothingAndUploadsThePictureOnce) {
+    ASSERT_TRUE(gfx::UseGraphicsDriver(GetParam()));
+    static drawtest::TestWindow plain(kWidth, kHeight);
+    static drawtest::TestWindow layered(kWidth, kHeight, true);
+    MeasureFrames(plain, "plain");
+    MeasureFrames(layered, "layered");
 }
 
 INSTANTIATE_TEST_SUITE_P(EachDriver, FrameTest,
