@@ -130,16 +130,7 @@ public:
 
     void MakeCurrent() override {
         Measure();
-        // The canvas gets its pixel format only when frames go to it directly; inside a
-        // layered window they are drawn off screen and copied by GDI.
-        throughGdi_ = InLayeredWindow(window_) || !UsePixelFormat(hdc_, context_->Format());
-        if (throughGdi_) {
-            context_->MakeCurrentOwn();
-            offscreen_.Bind(width_, height_);
-        } else {
-            context_->MakeCurrent(hdc_);
-            offscreen_.Unbind();
-        }
+        ChooseTarget();
         glViewport(0, 0, width_, height_);
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
@@ -205,6 +196,20 @@ public:
     }
 
 private:
+    // Inside a layered window frames are drawn off screen and copied by GDI; elsewhere, or
+    // where the context has no frame buffer objects, they go to the canvas, which gets its
+    // pixel format only then.
+    void ChooseTarget() {
+        throughGdi_ = false;
+        if (InLayeredWindow(window_) || !UsePixelFormat(hdc_, context_->Format())) {
+            context_->MakeCurrentOwn();
+            throughGdi_ = offscreen_.Bind(width_, height_);
+        }
+        if (throughGdi_) return;
+        offscreen_.Unbind();
+        if (UsePixelFormat(hdc_, context_->Format())) context_->MakeCurrent(hdc_);
+    }
+
     void Measure() {
         SIZE size = ClientSize(window_);
         width_ = size.cx;
