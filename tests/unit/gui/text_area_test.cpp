@@ -6,6 +6,7 @@
 
 #include "gui/gadget.h"
 #include "gui_test_support.h"
+#include "system/system.h"
 
 namespace {
 
@@ -189,6 +190,18 @@ INSTANTIATE_TEST_SUITE_P(
         KeyCase{"typed letter", WM_CHAR, 'a', {}, ev::KeyChar, 0},
         KeyCase{"typed digit", WM_CHAR, '7', {}, ev::KeyChar, 0}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return "case" + std::to_string(info.index); });
+
+// Enter, Escape and Tab reach the key sink through the main loop's wait as ordinary keys.
+TEST_F(TextAreaTest, DialogKeysReachTheFilterThroughTheWaitForSystemEvents) {
+    for (int key : {VK_TAB, VK_RETURN, VK_ESCAPE}) PostMessageW(Sink(), WM_KEYDOWN, key, 1);
+    sys::WaitSystem();
+    std::vector<int> keys;
+    for (const FilterCall& call : filterCalls) {
+        if (call.id == ev::KeyDown) keys.push_back(call.data);
+    }
+    EXPECT_EQ(keys, (std::vector<int>{VK_TAB, VK_RETURN, VK_ESCAPE}));
+    EXPECT_EQ(GetFocus(), Sink());
+}
 
 TEST_F(TextAreaTest, SentKeyReachesTheFilterBeforeTheCallReturns) {
     SendMessageW(Sink(), WM_KEYDOWN, VK_DOWN, 1);
