@@ -5,6 +5,7 @@ namespace gfx {
 namespace {
 
 std::unique_ptr<draw::GraphicsDriver> driver;
+GraphicsDriverKind driverKind = GraphicsDriverKind::Direct3D9;
 
 std::unique_ptr<draw::GraphicsDriver> CreateDriver(GraphicsDriverKind kind) {
     switch (kind) {
@@ -22,7 +23,13 @@ draw::GraphicsDriver* draw::CurrentDriver() { return driver.get(); }
 bool UseGraphicsDriver(GraphicsDriverKind kind) {
     driver.reset();
     driver = CreateDriver(kind);
+    driverKind = kind;
     return driver != nullptr;
+}
+
+std::optional<GraphicsDriverKind> CurrentGraphicsDriverKind() {
+    if (!driver) return std::nullopt;
+    return driverKind;
 }
 
 void InitGraphicsModule() {

@@ -2,6 +2,8 @@
 // the drivers force each in turn.
 #pragma once
 
+#include <optional>
+
 #include "graphics/draw/graphics_driver.h"
 #include "graphics/max2d.h"
 #include "graphics/pixmap.h"
@@ -13,6 +15,9 @@ enum class GraphicsDriverKind { Direct3D9, Direct3D7, OpenGL };
 // Makes kind the driver that graphics attached from now on use; false, and no driver,
 // when it cannot be created. For tests.
 bool UseGraphicsDriver(GraphicsDriverKind kind);
+
+// The kind of the driver in use; empty when none could be created. For tests.
+std::optional<GraphicsDriverKind> CurrentGraphicsDriverKind();
 
 // The current graphics' frame as drawn since the last Flip, rgba top-down; empty without
 // graphics. For tests.
