@@ -203,6 +203,40 @@ TEST_F(TextAreaTest, DialogKeysReachTheFilterThroughTheWaitForSystemEvents) {
     EXPECT_EQ(GetFocus(), Sink());
 }
 
+// Keys as the keyboard gives them: through the system's input queue, with the modifier
+// state that the system keeps.
+TEST_F(TextAreaTest, KeyboardInputReachesTheFilterWithTheModifiersHeld) {
+    HWND top = static_cast<HWND>(gui::QueryGadget(window.get(), gui::QueryWindowHandle));
+    SetForegroundWindow(top);
+    gui::ActivateGadget(keySink.get(), gui::ActivateFocus);
+    ASSERT_TRUE(PumpUntil([&] { return GetForegroundWindow() == top && GetFocus() == Sink(); }));
+    auto key = [](WORD code, bool up) {
+        INPUT input{};
+        input.type = INPUT_KEYBOARD;
+        input.ki.wVk = code;
+        input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+        return input;
+    };
+    INPUT presses[] = {key(VK_SHIFT, false), key(VK_RIGHT, false), key(VK_RIGHT, true),
+                       key(VK_SHIFT, true)};
+    ASSERT_EQ(SendInput(4, presses, sizeof(INPUT)), 4u);
+    ASSERT_TRUE(PumpUntil([] {
+        for (const FilterCall& call : filterCalls) {
+            if (call.id == ev::KeyDown && call.data == VK_RIGHT) return true;
+        }
+        return false;
+    }));
+    std::vector<FilterCall> downs;
+    for (const FilterCall& call : filterCalls) {
+        if (call.id == ev::KeyDown) downs.push_back(call);
+    }
+    ASSERT_EQ(downs.size(), 2u);
+    EXPECT_EQ(downs[0].data, VK_SHIFT);
+    EXPECT_EQ(downs[1].data, VK_RIGHT);
+    EXPECT_EQ(downs[1].mods, ev::ModShift);
+    EXPECT_EQ(TextLength(), 0);
+}
+
 TEST_F(TextAreaTest, SentKeyReachesTheFilterBeforeTheCallReturns) {
     SendMessageW(Sink(), WM_KEYDOWN, VK_DOWN, 1);
     SendMessageW(Sink(), WM_CHAR, 'q', 1);
