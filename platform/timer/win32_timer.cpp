@@ -35,7 +35,7 @@ HWND tickWindow = nullptr;
 
 class Win32Timer : public TTimer {
 public:
-    Win32Timer(int slot, UINT timerId) : slot_(slot), timerId_(timerId) {}
+    explicit Win32Timer(int slot) : slot_(slot) {}
 
     void Stop() override {
         if (timerId_ == 0) return;
@@ -51,7 +51,7 @@ public:
 
 private:
     int slot_;
-    UINT timerId_;
+    UINT timerId_ = 0;
 };
 
 DWORD_PTR Cookie(int slot, UINT generation) {
@@ -93,7 +93,7 @@ rt::Ref<TTimer> CreateTimer(float hertz, ev::TEvent* event) {
     const int slot = FreeSlot();
     if (slot < 0) return nullptr;
 
-    rt::Ref<Win32Timer> timer = rt::Make<Win32Timer>(slot, 0);
+    rt::Ref<Win32Timer> timer = rt::Make<Win32Timer>(slot);
     timer->event = event;
     slots[slot].pending.store(false);
     slots[slot].timer = timer.get();

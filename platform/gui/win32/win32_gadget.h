@@ -9,6 +9,8 @@
 
 namespace gui {
 
+class Win32Window;
+
 class Win32Gadget : public TGadget {
 public:
     static const rt::TClass classInfo;
@@ -31,22 +33,18 @@ public:
 
 protected:
     // A gadget that lives in parent's client area, at the given place.
-    void AttachChild(HWND hwnd, class Win32Window* parent, int x, int y, int width, int height);
+    void AttachChild(HWND hwnd, Win32Window* parent, int x, int y, int width, int height);
     void SetHandle(HWND hwnd) { hwnd_ = hwnd; }
     // Moves and sizes without touching the z-order.
     void Place(int x, int y, int width, int height);
 
 private:
     HWND hwnd_ = nullptr;
-    class Win32Window* parent_ = nullptr;
+    Win32Window* parent_ = nullptr;
     bool layoutRecorded_ = false;
     Span recordedX_, recordedY_;
     int recordedParentWidth_ = 1, recordedParentHeight_ = 1;
 };
-
-}  // namespace gui
-
-namespace gui {
 
 // Registers a window class of the driver. No class erases to a background of its own,
 // so nothing ever flashes white before the first paint.
