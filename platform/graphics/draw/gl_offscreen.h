@@ -30,17 +30,18 @@ public:
     explicit GLOffscreenTarget(const GLFramebufferFunctions& gl) : gl_(gl) {}
     GLOffscreenTarget(const GLOffscreenTarget&) = delete;
     GLOffscreenTarget& operator=(const GLOffscreenTarget&) = delete;
-    // The context that made it must be current.
-    ~GLOffscreenTarget() { Release(); }
+    // Its owner releases it first, with the context current.
+    ~GLOffscreenTarget() = default;
 
     // Draws from now on into a target of width x height, made anew when the size changes;
     // false when it cannot be made.
     bool Bind(int width, int height);
     // Draws into the current window again.
     void Unbind();
+    // Frees the target; the context that made it must be current.
+    void Release();
 
 private:
-    void Release();
 
     const GLFramebufferFunctions& gl_;
     GLuint framebuffer_ = 0, renderbuffer_ = 0;

@@ -75,11 +75,8 @@ public:
 
     bool MakeCurrent(HDC hdc) { return wglMakeCurrent(hdc, context_) != FALSE; }
     const GLFramebufferFunctions& Framebuffers() const { return framebuffers_; }
-    // Current on the driver's own window, when nothing of ours is: for freeing textures.
-    void EnsureCurrent() {
-        if (wglGetCurrentContext() != context_) MakeCurrentOwn();
-    }
     void MakeCurrentOwn() { wglMakeCurrent(hdc_, context_); }
+    HGLRC Handle() const { return context_; }
     int Format() const { return format_; }
     bool PowerOfTwo() const { return powerOfTwo_; }
     int MaxTextureSize() const { return maxTextureSize_; }
@@ -98,12 +95,31 @@ private:
     GLFramebufferFunctions framebuffers_;
 };
 
+// Makes the context current for freeing what it owns, and then gives the thread back
+// whatever context it had: another driver's (Wine draws Direct3D through OpenGL too) or none.
+class FreeingScope {
+public:
+    explicit FreeingScope(GLContext& context)
+        : previousContext_(wglGetCurrentContext()), previousDc_(wglGetCurrentDC()) {
+        if (previousContext_ != context.Handle()) context.MakeCurrentOwn();
+    }
+    ~FreeingScope() {
+        if (wglGetCurrentContext() != previousContext_) wglMakeCurrent(previousDc_, previousContext_);
+    }
+    FreeingScope(const FreeingScope&) = delete;
+    FreeingScope& operator=(const FreeingScope&) = delete;
+
+private:
+    HGLRC previousContext_;
+    HDC previousDc_;
+};
+
 class GLPicture : public DriverPicture {
 public:
     GLPicture(std::shared_ptr<GLContext> context, GLuint texture, TextureLayout layout)
         : context_(std::move(context)), texture_(texture), layout_(layout) {}
     ~GLPicture() override {
-        context_->EnsureCurrent();
+        FreeingScope scope(*context_);
         glDeleteTextures(1, &texture_);
     }
     GLuint Texture() const { return texture_; }
@@ -123,8 +139,12 @@ public:
         Measure();
     }
     ~GLSurface() override {
-        // The frame buffer object goes with the members, while the context is current.
-        context_->MakeCurrentOwn();
+        {
+            FreeingScope scope(*context_);
+            offscreen_.Release();
+        }
+        // Nothing may stay current on a window that is about to go.
+        if (wglGetCurrentDC() == hdc_) wglMakeCurrent(nullptr, nullptr);
         ReleaseDC(window_, hdc_);
     }
 
