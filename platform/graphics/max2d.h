@@ -11,7 +11,9 @@ namespace gfx {
 
 enum BlendMode : int { SolidBlend = 0, MaskBlend = 1, AlphaBlend = 3 };
 
-// Graphics attached to a canvas's native window.
+// Graphics attached to a canvas's native window, with their own drawing state (values at
+// creation: virtual resolution and viewport the whole graphics, masked blending, rotation
+// 0, scale 1, white at alpha 1, opaque black clear colour, origin 0, 0, built-in font).
 class TGraphics : public rt::Object {
 public:
     static const rt::TClass classInfo;
@@ -31,7 +33,8 @@ int GraphicsWidth();
 int GraphicsHeight();
 void DrawPicture(TImage* image, float x, float y, int frame = 0);
 void DrawString(const std::string& text, float x, float y);
-// -1: the module's choice, which for a canvas waits for the vertical retrace.
+// -1: the module's choice, which for a canvas waits for the vertical retrace; 0 does not
+// wait.
 void Flip(int sync);
 
 // Chooses the driver: Direct3D 9 where it can be created, else Direct3D 7, else OpenGL.

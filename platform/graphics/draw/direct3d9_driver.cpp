@@ -1,5 +1,6 @@
-// The Direct3D 9 driver: one device per window, pre-transformed vertices, pictures in
-// managed textures, which the runtime restores itself after a device reset.
+// The Direct3D 9 driver: one device per window, made on a hidden window of its own and
+// presenting into the canvas; pre-transformed vertices; pictures in managed textures,
+// which the runtime restores itself after a device reset.
 #include <d3d9.h>
 
 #include <algorithm>
