@@ -38,7 +38,10 @@ rt::Ref<Win32TextArea> Win32TextArea::Create(int x, int y, int width, int height
                                              Win32Window* parent, int style) {
     const wchar_t* controlClass = RichEditClass();
     if (!controlClass) return nullptr;
-    DWORD native = WS_CHILD | WS_VISIBLE | ES_MULTILINE | WS_VSCROLL | ES_AUTOVSCROLL;
+    // Clipped by its siblings: a gadget laid over it (the overlay's canvas) must never see
+    // its paint or its caret, also while it has the focus.
+    DWORD native = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | ES_MULTILINE | WS_VSCROLL |
+                   ES_AUTOVSCROLL;
     if (!(style & TextAreaWordWrap)) native |= WS_HSCROLL | ES_AUTOHSCROLL;
     if (style & TextAreaReadOnly) native |= ES_READONLY;
     HWND hwnd = CreateWindowExW(WS_EX_CLIENTEDGE, controlClass, L"", native, x, y, width, height,

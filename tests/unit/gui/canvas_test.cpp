@@ -109,6 +109,43 @@ TEST_F(CanvasTest, LiesAboveTheKeySinkWhichItHidesWholly) {
     }
 }
 
+// What reaches the screen: the canvas painted green, the key sink with text, the focus and
+// a fresh paint of its own; not one of its pixels may show.
+TEST_F(CanvasTest, NoPixelOfTheKeySinkShowsThroughTheCanvas) {
+    constexpr COLORREF kGreen = RGB(0, 200, 0);
+    EventRecord::Get().onEvent = [&](const guitest::SeenEvent& e) {
+        if (e.id != ev::GadgetPaint) return;
+        HDC dc = GetDC(Canvas());
+        RECT area{};
+        GetClientRect(Canvas(), &area);
+        HBRUSH green = CreateSolidBrush(kGreen);
+        FillRect(dc, &area, green);
+        DeleteObject(green);
+        ReleaseDC(Canvas(), dc);
+    };
+    HWND sink = HandleOf(keySink.get());
+    gui::SetGadgetText(keySink.get(), "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW\r\nWWWWWWWWWWWWWWWWWWWW");
+    gui::ActivateGadget(keySink.get(), gui::ActivateFocus);
+    gui::ActivateGadget(canvas.get(), gui::ActivateRedraw);
+    ASSERT_TRUE(PumpUntil([&] { return Paints() >= 1; }));
+    RedrawWindow(sink, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+    POINT origin{0, 0};
+    ClientToScreen(sink, &origin);
+    HDC screen = GetDC(nullptr);
+    auto greenEverywhere = [&] {
+        for (int y = 0; y < 48; y += 3) {
+            for (int x = 0; x < 300; x += 3) {
+                if (GetPixel(screen, origin.x + x, origin.y + y) != kGreen) return false;
+            }
+        }
+        return true;
+    };
+    const bool hidden = PumpUntil(greenEverywhere, 3000);
+    ReleaseDC(nullptr, screen);
+    gui::SetGadgetText(keySink.get(), "");
+    EXPECT_TRUE(hidden);
+}
+
 TEST_F(CanvasTest, BothFollowTheClientAreaAndKeepTheirOrder) {
     struct Size { int w, h; };
     for (Size size : {Size{300, 200}, Size{700, 600}, Size{200, 12}}) {

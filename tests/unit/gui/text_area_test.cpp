@@ -96,9 +96,9 @@ TEST_F(TextAreaTest, IsARichEditChildOfTheClientAreaBelowTheStatusLine) {
     EXPECT_EQ(GetParent(sink), gui::QueryGadget(window.get(), gui::QueryClientHandle));
     guitest::Creation made;
     ASSERT_TRUE(guitest::CreationOf(sink, made));
-    EXPECT_EQ(made.style, static_cast<unsigned long>(WS_CHILD | WS_VISIBLE | ES_MULTILINE |
-                                                     WS_HSCROLL | WS_VSCROLL | ES_AUTOVSCROLL |
-                                                     ES_AUTOHSCROLL));
+    EXPECT_EQ(made.style, static_cast<unsigned long>(WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS |
+                                                     ES_MULTILINE | WS_HSCROLL | WS_VSCROLL |
+                                                     ES_AUTOVSCROLL | ES_AUTOHSCROLL));
     EXPECT_EQ(made.exStyle, static_cast<unsigned long>(WS_EX_CLIENTEDGE));
     EXPECT_FALSE(GetWindowLongW(sink, GWL_STYLE) & WS_TABSTOP);
     RECT area{};
@@ -115,7 +115,8 @@ TEST_F(TextAreaTest, StylesChooseWrappingAndReadOnly) {
         int style;
         unsigned long expected;
     };
-    const unsigned long always = WS_CHILD | WS_VISIBLE | ES_MULTILINE | WS_VSCROLL | ES_AUTOVSCROLL;
+    const unsigned long always =
+        WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | ES_MULTILINE | WS_VSCROLL | ES_AUTOVSCROLL;
     const unsigned long noWrap = WS_HSCROLL | ES_AUTOHSCROLL;
     const StyleCase cases[] = {
         {0, always | noWrap},
