@@ -207,6 +207,22 @@ TEST_F(CanvasTest, LeftPressTakesTheFocusFromTheKeySink) {
     EXPECT_EQ(EventRecord::Get().Count(ev::GadgetLostFocus, keySink.get()), 1);
 }
 
+// A listener that gives the focus back to the key sink after every event, as the overlay
+// does: a click on the canvas ends with the key sink focused, after a bounded chain.
+TEST_F(CanvasTest, AListenerCanTakeTheFocusBackFromAClickedCanvas) {
+    int passes = 0;
+    EventRecord::Get().onEvent = [&](const guitest::SeenEvent&) {
+        ++passes;
+        gui::ActivateGadget(keySink.get(), gui::ActivateFocus);
+    };
+    PostMessageW(Canvas(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 6));
+    PostMessageW(Canvas(), WM_LBUTTONUP, 0, MAKELPARAM(5, 6));
+    ASSERT_TRUE(PumpUntil([&] { return EventRecord::Get().Count(ev::MouseUp, canvas.get()); }));
+    EXPECT_EQ(GetFocus(), HandleOf(keySink.get()));
+    EXPECT_EQ(EventRecord::Get().Count(ev::MouseDown, canvas.get()), 1);
+    EXPECT_LE(passes, 6);
+}
+
 TEST_F(CanvasTest, OtherButtonsLeaveTheFocus) {
     PostMessageW(Canvas(), WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(1, 1));
     PostMessageW(Canvas(), WM_MBUTTONDOWN, MK_MBUTTON | MK_RBUTTON, MAKELPARAM(1, 1));
