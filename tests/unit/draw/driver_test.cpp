@@ -244,6 +244,23 @@ TEST_P(DriverTest, HandleAtTheCentreOfAnOddSizedSurface) {
     ExpectBlackOutside(frame, 252, 197, 260, 203);
 }
 
+TEST_P(DriverTest, APictureLargerThanTheSurfaceIsCutAtItsEdges) {
+    auto picture = drawtest::PatternPicture(600, 500, kFiltered);
+    picture->handleX = 300;
+    picture->handleY = 250;
+    gfx::SetBlend(gfx::AlphaBlend);
+    gfx::Cls();
+    gfx::DrawPicture(picture.get(), 256, 200);
+    gfx::Pixmap frame = gfx::ReadGraphicsFrame();
+    // The surface shows the picture from 300 - 256, 250 - 200 on.
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            ASSERT_TRUE(Same(PixelAt(frame, x, y), drawtest::PatternColor(x + 44, y + 50)))
+                << x << "," << y;
+        }
+    }
+}
+
 TEST_P(DriverTest, VirtualResolutionScalesDrawingToTheSurface) {
     gfx::SetVirtualResolution(kWidth / 2.0f, kHeight / 2.0f);
     gfx::SetViewport(0, 0, kWidth / 2, kHeight / 2);
