@@ -282,7 +282,7 @@ TEST_F(CanvasTest, KeysAreEmittedWhileItHasTheFocus) {
 TEST_F(CanvasTest, WheelIsReportedInNotchesOnlyWhileItHasTheFocus) {
     POINT at{20, 30};
     ClientToScreen(Canvas(), &at);
-    const WPARAM twoNotchesDown = MAKEWPARAM(0, -2 * WHEEL_DELTA);
+    const WPARAM twoNotchesDown = MAKEWPARAM(0, static_cast<WORD>(-2 * WHEEL_DELTA));
     SendMessageW(Canvas(), WM_MOUSEWHEEL, twoNotchesDown, MAKELPARAM(at.x, at.y));
     EXPECT_TRUE(EventRecord::Get().OfKind(ev::MouseWheel).empty());
     SetFocus(Canvas());

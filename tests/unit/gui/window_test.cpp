@@ -198,7 +198,8 @@ TEST_F(WindowTest, ActivationToAndFromAnotherProgramSuspendsAndResumes) {
     EventRecord::Get().Clear();
 
     wchar_t command[] = L"notepad.exe";
-    STARTUPINFOW startup{sizeof(startup)};
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
     PROCESS_INFORMATION other{};
     ASSERT_TRUE(CreateProcessW(nullptr, command, nullptr, nullptr, FALSE, 0, nullptr, nullptr,
                                &startup, &other));
