@@ -75,7 +75,12 @@ Polygon PlaceRect(const Placement& p, const Rect& rect, const Rect& tex) {
 
 Polygon ClipPolygon(const Polygon& polygon, const Rect& clip) {
     Polygon out = polygon;
-    if (clip.right <= clip.left || clip.bottom <= clip.top) out.count = 0;
+    if (!(clip.right > clip.left && clip.bottom > clip.top)) out.count = 0;
+    // A handle or a place that is no number (from a damaged picture, say) draws nothing.
+    for (int i = 0; i < out.count; ++i) {
+        const Vertex& v = out.vertices[i];
+        if (!std::isfinite(v.x) || !std::isfinite(v.y)) out.count = 0;
+    }
     for (int edge = 0; edge < 4 && out.count > 0; ++edge) out = ClipEdge(out, clip, edge);
     if (out.count < 3) out.count = 0;
     return out;

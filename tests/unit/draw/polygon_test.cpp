@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 using gfx::draw::ClipPolygon;
@@ -98,6 +101,17 @@ TEST(ClipPolygon, NothingLeftOutsideTheClipOrOfAnEmptyClip) {
     Polygon q = PlaceRect(p, {0, 0, 10, 10}, kWhole);
     EXPECT_EQ(ClipPolygon(q, {20, 20, 30, 30}).count, 0);
     EXPECT_EQ(ClipPolygon(q, {5, 5, 5, 5}).count, 0);
+    EXPECT_EQ(ClipPolygon(q, {5, 5, std::nanf(""), 8}).count, 0);
+}
+
+TEST(ClipPolygon, CornersThatAreNoNumberDrawNothing) {
+    Placement p;
+    for (float bad : {std::nanf(""), std::numeric_limits<float>::infinity()}) {
+        p.x = bad;
+        EXPECT_EQ(ClipPolygon(PlaceRect(p, {0, 0, 10, 10}, kWhole), {0, 0, 100, 100}).count, 0);
+        p.x = 0;
+        EXPECT_EQ(ClipPolygon(PlaceRect(p, {bad, 0, 10, 10}, kWhole), {0, 0, 100, 100}).count, 0);
+    }
 }
 
 }  // namespace
