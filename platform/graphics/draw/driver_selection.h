@@ -20,7 +20,8 @@ bool UseGraphicsDriver(GraphicsDriverKind kind);
 std::optional<GraphicsDriverKind> CurrentGraphicsDriverKind();
 
 // The current graphics' frame as drawn since the last Flip, rgba top-down; empty without
-// graphics. For tests.
+// graphics. Inside a layered window, where frames are presented through GDI, the frame
+// stays readable after its Flip too. For tests.
 Pixmap ReadGraphicsFrame();
 
 namespace draw {

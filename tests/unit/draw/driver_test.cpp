@@ -338,6 +338,8 @@ TEST_P(DriverTest, InsideALayeredWindowPresentsThroughGdi) {
         gfx::Flip(-1);
         gfx::Pixmap shown = drawtest::ReadWindow(layered.Child(), 120, 80);
         ASSERT_TRUE(PatternUprightAt(shown, 12, 10, 30 + frame, 20)) << "frame " << frame;
+        // Presenting through GDI leaves the frame where it was drawn: it can be read again.
+        ASSERT_TRUE(PatternUprightAt(gfx::ReadGraphicsFrame(), 12, 10, 30 + frame, 20));
         EXPECT_TRUE(Same(PixelAt(shown, 82, 52), kRed));
         EXPECT_TRUE(Same(PixelAt(shown, 5, 5), kBlack));
     }
