@@ -1,0 +1,205 @@
+// Create and Draw on the real toolkit, 2D module and Win32 under the test display.
+#include <gtest/gtest.h>
+
+#include "app_state_for_tests.h"
+#include "build_profile.h"
+#include "event/event_queue.h"
+#include "graphics/draw/driver_selection.h"
+#include "graphics/max2d.h"
+#include "key_filter.h"
+#include "runtime/runtime.h"
+#include "scratch_folder.h"
+#include "spinning_applet.h"
+#include "timer/timer.h"
+
+// After the application's headers: windows.h defines HWND_TOPMOST as a macro.
+#include <windows.h>
+
+namespace {
+
+HWND HandleOf(gui::TGadget* gadget) {
+    return static_cast<HWND>(gui::QueryGadget(gadget, gui::QueryWindowHandle));
+}
+
+RECT PlaceInParent(HWND hwnd) {
+    RECT area{};
+    GetWindowRect(hwnd, &area);
+    MapWindowPoints(nullptr, GetParent(hwnd), reinterpret_cast<POINT*>(&area), 2);
+    return area;
+}
+
+void PumpWaiting() {
+    MSG message;
+    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        TranslateMessage(&message);
+        DispatchMessageA(&message);
+    }
+}
+
+class OverlayWindowTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        rt::InitRuntime();
+        gui::InitGuiDriver();
+        gfx::InitGraphicsModule();
+        ev::InitEventQueue();
+        tmr::InitTimers();
+        gfx::AutoMidHandle(true);
+    }
+    void SetUp() override { ResetAppState(); }
+    void TearDown() override {
+        // The applet lives on in the hook for emitted events; its window must not cover
+        // the next test's.
+        if (applet && applet->window) ShowWindow(HandleOf(applet->window.get()), SW_HIDE);
+        if (applet && applet->timer) applet->timer->Stop();
+        PumpWaiting();
+        ResetAppState();
+    }
+
+    void Build(int width = 512, int height = 512) {
+        windowWidth = width;
+        windowHeight = height;
+        applet = rt::Make<TSpinningApplet>();
+        ASSERT_EQ(applet->Create("Spinning Applet"), applet.get());
+        ASSERT_TRUE(applet->window && applet->canvas && keySink);
+    }
+
+    // One frame, read back from the canvas's graphics.
+    gfx::Pixmap Frame() {
+        applet->Draw();
+        return gfx::ReadGraphicsFrame();
+    }
+
+    static uint32_t Pixel(const gfx::Pixmap& frame, int x, int y) {
+        const uint8_t* p = &frame.rgba[(static_cast<size_t>(y) * frame.width + x) * 4];
+        return uint32_t{p[0]} << 16 | uint32_t{p[1]} << 8 | p[2];
+    }
+
+    static int LitPixels(const gfx::Pixmap& frame, int left, int top, int right, int bottom) {
+        int lit = 0;
+        for (int y = top; y < bottom; ++y) {
+            for (int x = left; x < right; ++x) lit += Pixel(frame, x, y) != 0;
+        }
+        return lit;
+    }
+
+    ScratchFolder folder;
+    rt::Ref<TSpinningApplet> applet;
+};
+
+constexpr uint32_t kGrey = 0xC8C8C8;  // what ScratchFolder::WritePng paints
+
+TEST_F(OverlayWindowTest, CreateBuildsTheLayeredWindowWithCanvasAndKeySink) {
+    folder.WritePng(profile.pictureFiles[0], 40, 30);
+    Build();
+    ASSERT_TRUE(picture) << "the first picture is loaded";
+    EXPECT_EQ(picture->width, 40);
+    EXPECT_FLOAT_EQ(picture->handleX, 20.0f);
+
+    HWND window = HandleOf(applet->window.get());
+    wchar_t title[128] = {};
+    GetWindowTextW(window, title, 128);
+    const std::string expectedTitle = profile.windowTitle;
+    EXPECT_EQ(std::wstring(title), std::wstring(expectedTitle.begin(), expectedTitle.end()));
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    EXPECT_EQ(origin.x, 40);
+    EXPECT_EQ(origin.y, 40);
+    RECT client{};
+    GetClientRect(window, &client);
+    EXPECT_EQ(client.right, 512);
+    EXPECT_EQ(client.bottom, 512);
+    EXPECT_TRUE(IsWindowVisible(window));
+
+    const RECT canvas = PlaceInParent(HandleOf(applet->canvas.get()));
+    EXPECT_EQ(canvas.left, 0);
+    EXPECT_EQ(canvas.top, 0);
+    EXPECT_EQ(canvas.right, 512);
+    EXPECT_EQ(canvas.bottom, 512);
+    const RECT sink = PlaceInParent(HandleOf(keySink.get()));
+    EXPECT_EQ(sink.left, 0);
+    EXPECT_EQ(sink.top, 24);
+    EXPECT_EQ(sink.right, 512);
+    EXPECT_EQ(sink.bottom, 512);
+    EXPECT_EQ(GetFocus(), HandleOf(keySink.get()));
+    EXPECT_EQ(keySink->eventfilter, &KeyFilter);
+
+    const LONG exStyle = GetWindowLongA(window, GWL_EXSTYLE);
+    EXPECT_TRUE(exStyle & WS_EX_LAYERED);
+    EXPECT_FALSE(exStyle & WS_EX_TOPMOST) << "topmost only from the first event on";
+    COLORREF key = 0;
+    BYTE alpha = 0;
+    DWORD flags = 0;
+    ASSERT_TRUE(GetLayeredWindowAttributes(window, &key, &alpha, &flags));
+    EXPECT_EQ(key, 0x000000FFu);
+    EXPECT_EQ(alpha, 128);
+    EXPECT_TRUE(applet->timer) << "the redraw timer runs";
+}
+
+TEST_F(OverlayWindowTest, AfterCreateEveryEmittedEventReachesTheAppletWhichRaisesTheWindow) {
+    Build();
+    HWND window = HandleOf(applet->window.get());
+    const int held = applet->RefCount();
+    ev::EmitEvent(ev::MouseMove, applet->canvas.get());
+    EXPECT_TRUE(GetWindowLongA(window, GWL_EXSTYLE) & WS_EX_TOPMOST);
+    EXPECT_EQ(GetFocus(), HandleOf(keySink.get()));
+    EXPECT_EQ(held, 2) << "ours and the hook entry's";
+}
+
+TEST_F(OverlayWindowTest, CreateKeepsAPictureAlreadyHeld) {
+    folder.WritePng(profile.pictureFiles[0], 40, 30);
+    folder.WritePng(profile.pictureFiles[4], 6, 6);
+    KeyFilter(ev::CreateEvent(ev::KeyDown, nullptr, '5').get(), nullptr);
+    gfx::TImage* held = picture.get();
+    Build();
+    EXPECT_EQ(picture.get(), held);
+}
+
+TEST_F(OverlayWindowTest, AMissingFirstPictureLeavesNoneAndFramesStillClear) {
+    Build();
+    EXPECT_FALSE(picture);
+    const gfx::Pixmap frame = Frame();
+    ASSERT_EQ(frame.width, 512);
+    EXPECT_EQ(LitPixels(frame, 100, 100, 412, 412), 0);
+    EXPECT_EQ(LitPixels(frame, 20, 20, 20 + 8 * 12, 36) > 0, !kChartBuild)
+        << "the status line still shows where the build has one";
+}
+
+TEST_F(OverlayWindowTest, ThePictureIsCentredOnTheGraphicsHalvedWithoutRemainder) {
+    folder.WritePng(profile.pictureFiles[0], 10, 10);
+    Build(513, 401);
+    const gfx::Pixmap frame = Frame();
+    ASSERT_EQ(frame.width, 513);
+    ASSERT_EQ(frame.height, 401);
+    // Handle 5, 5 on 256, 200: the picture covers 251..260 by 195..204.
+    EXPECT_EQ(Pixel(frame, 251, 195), kGrey);
+    EXPECT_EQ(Pixel(frame, 260, 204), kGrey);
+    EXPECT_EQ(Pixel(frame, 250, 195), 0u);
+    EXPECT_EQ(Pixel(frame, 261, 204), 0u);
+    EXPECT_EQ(Pixel(frame, 256, 205), 0u);
+}
+
+TEST_F(OverlayWindowTest, TheAngleTurnsThePictureOnlyWhereTheBuildHasRotation) {
+    folder.WritePng(profile.pictureFiles[0], 60, 10);
+    Build();
+    angle = 90;
+    const gfx::Pixmap frame = Frame();
+    const bool turned = Pixel(frame, 256, 256 + 25) == kGrey && Pixel(frame, 256 + 25, 256) == 0;
+    const bool upright = Pixel(frame, 256 + 25, 256) == kGrey && Pixel(frame, 256, 256 + 25) == 0;
+    EXPECT_EQ(turned, !kChartBuild);
+    EXPECT_EQ(upright, kChartBuild);
+}
+
+TEST_F(OverlayWindowTest, TheStatusLineStaysUprightAtTwentyTwenty) {
+    folder.WritePng(profile.pictureFiles[0], 4, 4);
+    Build();
+    angle = 45;
+    const gfx::Pixmap frame = Frame();
+    // "deg=45 step=1" is 13 cells of 8 by 16 from 20, 20; nothing lit above or left of it.
+    EXPECT_EQ(LitPixels(frame, 20, 20, 20 + 8 * 13, 36) > 0, !kChartBuild);
+    EXPECT_EQ(LitPixels(frame, 0, 0, 512, 20), 0);
+    EXPECT_EQ(LitPixels(frame, 0, 0, 20, 100), 0);
+    EXPECT_EQ(LitPixels(frame, 20 + 8 * 13, 20, 200, 36), 0) << "no character past the 13th";
+}
+
+}  // namespace
