@@ -1,6 +1,9 @@
 // Create and Draw on the real toolkit, 2D module and Win32 under the test display.
 #include <gtest/gtest.h>
 
+// First: windows.h, which other headers bring in, defines HWND_TOPMOST as a macro.
+#include "spinning_applet.h"
+
 #include "app_state_for_tests.h"
 #include "build_profile.h"
 #include "event/event_queue.h"
@@ -9,10 +12,8 @@
 #include "key_filter.h"
 #include "runtime/runtime.h"
 #include "scratch_folder.h"
-#include "spinning_applet.h"
 #include "timer/timer.h"
 
-// After the application's headers: windows.h defines HWND_TOPMOST as a macro.
 #include <windows.h>
 
 namespace {
@@ -48,10 +49,15 @@ protected:
     }
     void SetUp() override { ResetAppState(); }
     void TearDown() override {
-        // The applet lives on in the hook for emitted events; its window must not cover
-        // the next test's.
-        if (applet && applet->window) ShowWindow(HandleOf(applet->window.get()), SW_HIDE);
-        if (applet && applet->timer) applet->timer->Stop();
+        // The applet lives on in the hook for emitted events: leave it nothing to raise, so
+        // that it cannot fight the next test's applet for the activation.
+        if (applet) {
+            if (applet->window) ShowWindow(HandleOf(applet->window.get()), SW_HIDE);
+            if (applet->timer) applet->timer->Stop();
+            applet->window = nullptr;
+            applet->canvas = nullptr;
+            applet->timer = nullptr;
+        }
         PumpWaiting();
         ResetAppState();
     }
@@ -149,7 +155,11 @@ TEST_F(OverlayWindowTest, AfterCreateEveryEmittedEventReachesTheAppletWhichRaise
 TEST_F(OverlayWindowTest, CreateKeepsAPictureAlreadyHeld) {
     folder.WritePng(profile.pictureFiles[0], 40, 30);
     folder.WritePng(profile.pictureFiles[4], 6, 6);
-    KeyFilter(ev::CreateEvent(ev::KeyDown, nullptr, '5').get(), nullptr);
+    // Built by hand: windows.h makes a macro of ev::CreateEvent's name.
+    rt::Ref<ev::TEvent> digitFive = rt::Make<ev::TEvent>();
+    digitFive->id = ev::KeyDown;
+    digitFive->data = '5';
+    KeyFilter(digitFive.get(), nullptr);
     gfx::TImage* held = picture.get();
     Build();
     EXPECT_EQ(picture.get(), held);
