@@ -43,6 +43,9 @@ protected:
         rt::InitRuntime();
         gui::InitGuiDriver();
         gfx::InitGraphicsModule();
+        // Draw ends with its present, and a frame is read back after it: of the drivers
+        // only OpenGL's back buffer still holds the frame then under Wine.
+        gfx::UseGraphicsDriver(gfx::GraphicsDriverKind::OpenGL);
         ev::InitEventQueue();
         tmr::InitTimers();
         gfx::AutoMidHandle(true);
