@@ -52,6 +52,8 @@ rt::Ref<Win32TextArea> Win32TextArea::Create(int x, int y, int width, int height
     SendMessageW(hwnd, EM_SETTARGETDEVICE, 0, (style & TextAreaWordWrap) ? 0 : 1);
     rt::Ref<Win32TextArea> area = rt::Make<Win32TextArea>();
     area->AttachChild(hwnd, parent, x, y, width, height);
+    // Key and mouse messages come to the parent before the control acts on them: the keys
+    // for the filter, the right button's release for the menu request.
     SendMessageW(hwnd, EM_SETEVENTMASK, 0,
                  ENM_KEYEVENTS | ENM_MOUSEEVENTS | ENM_CHANGE | ENM_SELCHANGE);
     return area;
