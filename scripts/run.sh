@@ -17,7 +17,7 @@ build_dir="${OVERLAY_BUILD_DIR:-$root/build}"
 run_dir="$build_dir/run/$which"
 mkdir -p "$run_dir"
 cp "$build_dir/bin/$which-overlay.exe" "$run_dir/"
-if [ ! -f "$build_dir/wineprefix/.overlay-ready" ]; then
+if [ ! -f "$build_dir/wineprefix/.overlay-ready-2" ]; then
   DISPLAY= "$root/tests/wine/run-in-wine.sh" "$build_dir" cmd /c exit 0
 fi
 exec python3 "$root/scripts/run_overlay.py" "$build_dir" "$which"

@@ -10,16 +10,18 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 unset WINELOADERNOEXEC || true
 
 prepare_prefix() {
-  [ -f "$WINEPREFIX/.overlay-ready" ] && return 0
+  [ -f "$WINEPREFIX/.overlay-ready-2" ] && return 0
   mkdir -p "$build_dir"
   exec 9>"$build_dir/.wineprefix.lock"
   flock 9
-  if [ ! -f "$WINEPREFIX/.overlay-ready" ]; then
+  if [ ! -f "$WINEPREFIX/.overlay-ready-2" ]; then
     DISPLAY= wineboot -i >/dev/null 2>&1 || true
     # Without this, Wine's Direct3D command-stream thread spins a whole core.
     DISPLAY= wine reg add 'HKCU\Software\Wine\Direct3D' /v csmt /t REG_DWORD /d 0 /f >/dev/null 2>&1
+    # A crash that nothing handles must end the program, not wait for ever in a crash dialog.
+    DISPLAY= wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
     wineserver -w || true
-    touch "$WINEPREFIX/.overlay-ready"
+    touch "$WINEPREFIX/.overlay-ready-2"
   fi
   flock -u 9
 }
