@@ -91,6 +91,7 @@ public:
 
     int Width() const override { return width_; }
     int Height() const override { return height_; }
+    int MaxTextureSide() const override { return shared_->abilities.maxTextureSide; }
 
     void Clear(Rgba8 c) override {
         if (device_) device_->Clear(0, nullptr, D3DCLEAR_TARGET, RGBA_MAKE(c.r, c.g, c.b, c.a), 1.0f, 0);

@@ -57,6 +57,7 @@ public:
 
     int Width() const override { return width_; }
     int Height() const override { return height_; }
+    int MaxTextureSide() const override { return abilities_.maxTextureSide; }
 
     void Clear(Rgba8 c) override {
         if (!Usable()) return;

@@ -19,6 +19,10 @@ bool UseGraphicsDriver(GraphicsDriverKind kind);
 // The kind of the driver in use; empty when none could be created. For tests.
 std::optional<GraphicsDriverKind> CurrentGraphicsDriverKind();
 
+// Pictures larger than side across or down are drawn in tiles even where the driver
+// takes larger textures, so that tests reach the tiling on any device. For tests.
+void LimitTextureSide(int side);
+
 // The current graphics' frame as drawn since the last Flip, rgba top-down; empty without
 // graphics. Inside a layered window, where frames are presented through GDI, the frame
 // stays readable after its Flip too. For tests.

@@ -30,6 +30,8 @@ public:
     // The size in pixels as last measured.
     virtual int Width() const = 0;
     virtual int Height() const = 0;
+    // The largest side of a picture that one texture holds.
+    virtual int MaxTextureSide() const = 0;
     virtual void Clear(Rgba8 color) = 0;
     // Fills polygon with image (uploaded on first use) modulated by color, in blend mode
     // blend (a BlendMode).

@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "graphics/draw/builtin_font.h"
 #include "graphics/draw/driver_selection.h"
+#include "graphics/draw/picture_tiles.h"
 #include "graphics/draw/texture_pixels.h"
 
 namespace gfx {
@@ -37,6 +39,7 @@ public:
 const rt::TClass AttachedGraphics::classInfo{"TAttachedGraphics", &TGraphics::classInfo};
 
 rt::Ref<AttachedGraphics> current;
+int textureSideLimit = std::numeric_limits<int>::max();
 
 bool Usable(float value) { return std::isfinite(value) && value > 0; }
 
@@ -124,9 +127,23 @@ int GraphicsHeight() { return current ? current->surface->Height() : 0; }
 void DrawPicture(TImage* image, float x, float y, int frame) {
     if (!current || !image || frame != 0 || !draw::HasDrawablePixels(*image)) return;
     draw::Placement p = PlacementAt(x, y);
-    draw::Rect rect{-image->handleX, -image->handleY, float(image->width) - image->handleX,
-                    float(image->height) - image->handleY};
-    DrawRect(*image, p, rect, {0, 0, 1, 1});
+    const draw::Rect whole{0, 0, 1, 1};
+    int side = std::min(current->surface->MaxTextureSide(), textureSideLimit);
+    if (image->width <= side && image->height <= side) {
+        DrawRect(*image, p,
+                 {-image->handleX, -image->handleY, float(image->width) - image->handleX,
+                  float(image->height) - image->handleY},
+                 whole);
+        return;
+    }
+    if (side <= 0) return;
+    for (const draw::PictureTile& tile : draw::TilesOf(*image, side).tiles) {
+        float left = float(tile.left) - image->handleX;
+        float top = float(tile.top) - image->handleY;
+        DrawRect(*tile.image, p,
+                 {left, top, left + float(tile.image->width), top + float(tile.image->height)},
+                 whole);
+    }
 }
 
 void DrawString(const std::string& text, float x, float y) {
@@ -152,6 +169,8 @@ void DrawString(const std::string& text, float x, float y) {
 void Flip(int sync) {
     if (current) current->surface->Present(sync != 0);
 }
+
+void LimitTextureSide(int side) { textureSideLimit = side; }
 
 Pixmap ReadGraphicsFrame() {
     Pixmap frame;

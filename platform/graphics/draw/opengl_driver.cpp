@@ -166,6 +166,7 @@ public:
 
     int Width() const override { return width_; }
     int Height() const override { return height_; }
+    int MaxTextureSide() const override { return context_->MaxTextureSize(); }
 
     void Clear(Rgba8 c) override {
         glClearColor(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f);

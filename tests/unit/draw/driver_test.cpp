@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "graphics/draw/builtin_font.h"
@@ -60,6 +61,7 @@ protected:
         gfx::SetGraphics(graphics_.get());
     }
     void TearDown() override {
+        gfx::LimitTextureSide(std::numeric_limits<int>::max());
         gfx::SetGraphics(nullptr);
         graphics_ = nullptr;
     }
@@ -259,6 +261,34 @@ TEST_P(DriverTest, APictureLargerThanTheSurfaceIsCutAtItsEdges) {
                 << x << "," << y;
         }
     }
+}
+
+TEST_P(DriverTest, APictureLargerThanATextureIsDrawnInTilesCutOnce) {
+    gfx::LimitTextureSide(64);
+    auto picture = drawtest::PatternPicture(200, 150, kFiltered);
+    picture->handleX = 100;
+    picture->handleY = 75;
+    gfx::SetBlend(gfx::AlphaBlend);
+    gfx::Cls();
+    gfx::DrawPicture(picture.get(), 256, 200);
+    gfx::Pixmap frame = gfx::ReadGraphicsFrame();
+    ASSERT_TRUE(PatternUprightAt(frame, 200, 150, 156, 125));
+    ExpectBlackOutside(frame, 156, 125, 356, 275);
+    const gfx::DriverPicture* tiles = picture->driverPicture.get();
+    ASSERT_NE(tiles, nullptr);
+
+    gfx::SetRotation(90);
+    gfx::Cls();
+    gfx::DrawPicture(picture.get(), 256, 200);
+    frame = gfx::ReadGraphicsFrame();
+    // Pixel x, y of the picture covers the surface pixel 255 - (y - 75), 200 + (x - 100).
+    for (int y = 0; y < 150; y += 7) {
+        for (int x = 0; x < 200; x += 3) {
+            ASSERT_TRUE(Same(PixelAt(frame, 330 - y, 100 + x), drawtest::PatternColor(x, y)))
+                << "picture pixel " << x << "," << y;
+        }
+    }
+    EXPECT_EQ(picture->driverPicture.get(), tiles);
 }
 
 TEST_P(DriverTest, VirtualResolutionScalesDrawingToTheSurface) {
