@@ -1,0 +1,101 @@
+"""What each program draws, read off the screen: the picture centred one pixel for one,
+turned in the template build, cut at the canvas's edges, pure red keyed out to a hole, and
+alpha mixed (template) or masked at one half (chart)."""
+import sys
+import unittest
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+
+from harness.case import ROOT_COLOUR, EndToEndCase  # noqa: E402
+from harness.overlay import BLACK, BLUE, RED, WHITE, YELLOW, RunningOverlay, two_halves  # noqa: E402
+from harness.programs import CHART, TEMPLATE  # noqa: E402
+
+# 513 by 401, rotation step 10.
+SETTINGS = ["5", "1", "3", "4", "0", "1", "9"]
+# The handle goes to 513 // 2, 401 // 2 = 256, 200: a 64x32 picture covers 224..287 by 184..215.
+UPRIGHT = {(224, 184): BLUE, (255, 215): BLUE, (256, 184): YELLOW, (287, 215): YELLOW,
+           (223, 184): BLACK, (224, 183): BLACK, (288, 215): BLACK, (287, 216): BLACK}
+# Turned by 90 degrees the right edge is at the bottom: 240..271 by 168..231, blue on top.
+QUARTER_TURN = {(241, 169): BLUE, (270, 198): BLUE, (241, 201): YELLOW, (270, 230): YELLOW,
+                (238, 200): BLACK, (273, 200): BLACK, (256, 166): BLACK, (256, 233): BLACK,
+                (224, 184): BLACK, (287, 215): BLACK}
+# Columns of 16 at x 224..287: opaque red, then white at alpha 127, 128 and 255.
+ALPHA_COLUMNS = (RED + (255,), WHITE + (127,), WHITE + (128,), WHITE + (255,))
+RED_X, ALPHA_127_X, ALPHA_128_X, OPAQUE_X = 232, 248, 264, 280
+
+
+def big_halves():
+    """600x600, larger than the canvas: blue left of x 300, yellow from it."""
+    return 600, 600, lambda x, y: (BLUE if x < 300 else YELLOW) + (255,)
+
+
+def pictures(program):
+    return {program.pictures[0]: two_halves(BLUE, YELLOW),
+            program.pictures[1]: (64, 32, lambda x, y: ALPHA_COLUMNS[x // 16]),
+            program.pictures[2]: big_halves()}
+
+
+class DrawingCase(EndToEndCase):
+    def assert_pixels(self, overlay, expected):
+        shot = overlay.shot()
+        left, top = shot.left, shot.top
+        seen = {xy: shot.pixel(left + xy[0], top + xy[1]) for xy in expected}
+        self.assertEqual(seen, expected)
+        return shot
+
+    def start(self, program):
+        overlay = RunningOverlay(self, program, settings=SETTINGS, pictures=pictures(program))
+        self.assertEqual(overlay.client(), [40, 40, 553, 441])
+        overlay.wait_pixel(230, 200, BLUE)
+        return overlay
+
+    def check_cut_at_the_edges(self, overlay):
+        overlay.press("3")
+        overlay.wait_pixel(256, 200, YELLOW)
+        self.assert_pixels(overlay, {(0, 0): BLUE, (255, 200): BLUE, (256, 0): YELLOW, (512, 400): YELLOW})
+
+
+class TemplateDrawing(DrawingCase):
+    def test_centred_turned_mixed_and_keyed(self):
+        overlay = self.start(TEMPLATE)
+        overlay.wait_status_line("deg=0 step=10")
+        self.assert_pixels(overlay, UPRIGHT)
+
+        overlay.press(*["Right"] * 9)
+        overlay.wait_status_line("deg=90 step=10")
+        overlay.wait_pixel(256, 225, YELLOW)
+        self.assert_pixels(overlay, QUARTER_TURN)
+
+        overlay.press("Return")
+        overlay.wait_status_line("deg=0 step=10")
+        self.assert_pixels(overlay, UPRIGHT)
+
+        overlay.press("2")
+        overlay.wait_pixel(OPAQUE_X, 200, WHITE)
+        shot = self.assert_pixels(overlay, {(RED_X, 200): ROOT_COLOUR, (OPAQUE_X, 200): WHITE,
+                                            (100, 350): BLACK, (500, 10): BLACK})
+        for x, alpha in ((ALPHA_127_X, 127), (ALPHA_128_X, 128)):
+            with self.subTest(alpha=alpha):
+                mixed = shot.pixel(shot.left + x, shot.top + 200)
+                for channel in mixed:
+                    self.assertAlmostEqual(channel, alpha, delta=3, msg=f"white at alpha {alpha} on black: {mixed}")
+
+        self.check_cut_at_the_edges(overlay)
+
+
+class ChartDrawing(DrawingCase):
+    def test_centred_upright_masked_and_keyed(self):
+        overlay = self.start(CHART)
+        self.assert_pixels(overlay, UPRIGHT)
+        overlay.press(*["Right"] * 9)
+        overlay.press("2")
+        overlay.wait_pixel(OPAQUE_X, 200, WHITE)
+        self.assert_pixels(overlay, {(RED_X, 200): ROOT_COLOUR, (ALPHA_127_X, 200): BLACK,
+                                     (ALPHA_128_X, 200): WHITE, (OPAQUE_X, 200): WHITE,
+                                     (100, 350): BLACK, (500, 10): BLACK})
+        self.check_cut_at_the_edges(overlay)
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
