@@ -13,9 +13,19 @@ from harness.programs import CHART, TEMPLATE  # noqa: E402
 
 # 513 by 401, rotation step 10.
 SETTINGS = ["5", "1", "3", "4", "0", "1", "9"]
-# The handle goes to 513 // 2, 401 // 2 = 256, 200: a 64x32 picture covers 224..287 by 184..215.
-UPRIGHT = {(224, 184): BLUE, (255, 215): BLUE, (256, 184): YELLOW, (287, 215): YELLOW,
-           (223, 184): BLACK, (224, 183): BLACK, (288, 215): BLACK, (287, 216): BLACK}
+
+
+def upright(width, height):
+    """The 64x32 two-halves picture upright with its handle at width // 2, height // 2: its
+    corner pixels, and the black just outside them."""
+    left, top = width // 2 - 32, height // 2 - 16
+    right, bottom = left + 63, top + 31
+    return {(left, top): BLUE, (left + 31, bottom): BLUE, (left + 32, top): YELLOW, (right, bottom): YELLOW,
+            (left - 1, top): BLACK, (left, top - 1): BLACK, (right + 1, bottom): BLACK, (right, bottom + 1): BLACK}
+
+
+# The handle goes to 513 // 2, 401 // 2 = 256, 200: the picture covers 224..287 by 184..215.
+UPRIGHT = upright(513, 401)
 # Turned by 90 degrees the right edge is at the bottom: 240..271 by 168..231, blue on top.
 QUARTER_TURN = {(241, 169): BLUE, (270, 198): BLUE, (241, 201): YELLOW, (270, 230): YELLOW,
                 (238, 200): BLACK, (273, 200): BLACK, (256, 166): BLACK, (256, 233): BLACK,
@@ -50,6 +60,12 @@ class DrawingCase(EndToEndCase):
         overlay.wait_pixel(230, 200, BLUE)
         return overlay
 
+    def check_resized(self, overlay):
+        """Frames after a resize take the new client size for the centre, one pixel for one."""
+        self.assertTrue(self.probe.resize(overlay.hwnd, 400, 300))
+        overlay.wait_pixel(190, 150, BLUE)
+        self.assert_pixels(overlay, upright(400, 300))
+
     def check_cut_at_the_edges(self, overlay):
         overlay.press("3")
         overlay.wait_pixel(256, 200, YELLOW)
@@ -82,6 +98,8 @@ class TemplateDrawing(DrawingCase):
                     self.assertAlmostEqual(channel, alpha, delta=3, msg=f"white at alpha {alpha} on black: {mixed}")
 
         self.check_cut_at_the_edges(overlay)
+        overlay.press("1")
+        self.check_resized(overlay)
 
 
 class ChartDrawing(DrawingCase):
@@ -95,6 +113,8 @@ class ChartDrawing(DrawingCase):
                                      (ALPHA_128_X, 200): WHITE, (OPAQUE_X, 200): WHITE,
                                      (100, 350): BLACK, (500, 10): BLACK})
         self.check_cut_at_the_edges(overlay)
+        overlay.press("1")
+        self.check_resized(overlay)
 
 
 if __name__ == "__main__":
