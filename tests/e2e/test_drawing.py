@@ -64,7 +64,10 @@ class DrawingCase(EndToEndCase):
         """Frames after a resize take the new client size for the centre, one pixel for one."""
         self.assertTrue(self.probe.resize(overlay.hwnd, 400, 300))
         overlay.wait_pixel(190, 150, BLUE)
-        self.assert_pixels(overlay, upright(400, 300))
+        shot = self.assert_pixels(overlay, upright(400, 300))
+        # Nothing of the key sink (white, with a caret) shows anywhere below the status line.
+        below_status_line = set(shot.region(shot.left, shot.top + 40, shot.width, shot.height - 40))
+        self.assertLessEqual(below_status_line, {BLACK, BLUE, YELLOW})
 
     def check_cut_at_the_edges(self, overlay):
         overlay.press("3")
