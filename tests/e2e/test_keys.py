@@ -1,5 +1,6 @@
 """Real key presses through the X server reach the key filter: what they change shows on the
 screen (the template's status line, the picture at the centre), and nothing is typed."""
+import re
 import sys
 import unittest
 from pathlib import Path
@@ -48,6 +49,16 @@ class TemplateKeys(EndToEndCase):
             with self.subTest(keys=keys):
                 overlay.press(*keys)
                 overlay.wait_status_line(expected)
+
+    def test_a_held_arrow_turns_on_with_the_keyboard_repeat(self):
+        overlay = RunningOverlay(self, TEMPLATE, settings=["", "", "", "", "", "", "9"])
+        overlay.wait_status_line("deg=0 step=10")
+        overlay.hold("Right")
+        overlay.wait_status(lambda text: re.fullmatch(r"deg=([5-9]\d|[1-3]\d\d) step=10", text),
+                            "past deg=40 with step=10")
+        overlay.release("Right")
+        overlay.press("Return")
+        overlay.wait_status_line("deg=0 step=10")
 
     def test_digits_choose_the_picture_and_nothing_is_typed(self):
         overlay = RunningOverlay(self, TEMPLATE, pictures=pictures(TEMPLATE))

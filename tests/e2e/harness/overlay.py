@@ -61,6 +61,13 @@ class RunningOverlay:
     def press(self, *keys):
         x_input.press(self.build, self.program.title, *keys)
 
+    def hold(self, key):
+        x_input.hold(self.build, self.program.title, key)
+        self.case.addCleanup(x_input.release, self.build, key)
+
+    def release(self, key):
+        x_input.release(self.build, key)
+
     def click(self, x, y):
         """A left click at client position x, y."""
         left, top = self.client()[:2]
@@ -72,15 +79,19 @@ class RunningOverlay:
         return font.read_text(shot, left + 20, top + 20, STATUS_LINE_CELLS)
 
     def wait_status_line(self, expected, timeout=10):
+        self.wait_status(lambda text: text == expected, f"'{expected}'", timeout)
+
+    def wait_status(self, condition, what, timeout=10):
+        """Waits until condition(the status line's text) holds."""
         seen = []
 
         def shows():
             seen.append(self.status_line())
-            return seen[-1] == expected
+            return condition(seen[-1])
         try:
-            wait_until(shows, timeout, f"the status line '{expected}'", interval=0.05)
+            wait_until(shows, timeout, f"the status line {what}", interval=0.05)
         except AssertionError:
-            raise AssertionError(f"status line is '{seen[-1]}', not '{expected}'") from None
+            raise AssertionError(f"status line is '{seen[-1]}', not {what}") from None
 
     def wait_pixel(self, x, y, expected, timeout=10):
         """Waits until the client pixel at x, y has the colour expected."""

@@ -22,6 +22,17 @@ def press(build, title, *keys):
     _xdotool(build, "key", "--delay", "40", *keys)
 
 
+def hold(build, title, key):
+    """Focuses the window's X window and presses the key without releasing it."""
+    window = x_window(build, title)
+    _xdotool(build, "windowfocus", "--sync", window)
+    _xdotool(build, "keydown", key)
+
+
+def release(build, key):
+    _xdotool(build, "keyup", key)
+
+
 def click(build, x, y):
     """A left click at screen position x, y."""
     _xdotool(build, "mousemove", str(x), str(y), "click", "1")
