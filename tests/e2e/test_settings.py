@@ -21,7 +21,7 @@ def elsewhere(folder):
 
 def truncated_png():
     whole = png_bytes(*two_halves())
-    return 0, 0, whole[:len(whole) // 2]
+    return whole[:len(whole) // 2]
 
 
 class SettingsBesideTheProgram(EndToEndCase):
@@ -44,14 +44,14 @@ class SettingsBesideTheProgram(EndToEndCase):
     def test_bad_files_leave_the_program_running(self):
         cases = {
             "truncated first picture": (None, truncated_png()),
-            "first picture not a picture": (None, (0, 0, b"GIF89a" + bytes(range(256)) * 64)),
-            "empty first picture": (None, (0, 0, b"")),
+            "first picture not a picture": (None, b"GIF89a" + bytes(range(256)) * 64),
+            "empty first picture": (None, b""),
             "binary settings": (bytes(range(256)) * 4096 + b"\0\xff\n", None),
         }
         for program in BOTH:
             for name, (settings, first_picture) in cases.items():
                 with self.subTest(program=program.exe, case=name):
-                    pictures = {program.pictures[0]: first_picture} if first_picture else None
+                    pictures = None if first_picture is None else {program.pictures[0]: first_picture}
                     overlay = RunningOverlay(self, program, settings=settings, pictures=pictures)
                     self.assertEqual(overlay.client(), [40, 40, 552, 552])
                     self.assert_runs_and_ends_with_status_0(overlay)

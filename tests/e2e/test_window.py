@@ -67,7 +67,6 @@ class WindowAtDefaultSize(EndToEndCase):
             wait_until(lambda: overlay.state()["focus"] == sink["hwnd"], 5, "the key sink to hold the focus")
         overlay.press("Escape")
         self.assertEqual(overlay.wait_exit(), 0)
-        self.assertEqual((TEMPLATE.layered_flags, CHART.layered_flags), (0x03, 0x27))
 
 
 class WindowResized(EndToEndCase):

@@ -21,8 +21,8 @@ class EndToEndCase(unittest.TestCase):
     def tearDownClass(cls):
         cls.probe.end()
 
-    def run_folder(self, exe_name, shared=False):
-        """A run folder removed after this test, or with shared, after the whole class."""
+    def run_folder(self, exe_name):
+        """A run folder removed, with what it started, after this test."""
         folder = RunFolder(self.build, exe_name)
-        (self.addClassCleanup if shared else self.addCleanup)(folder.remove)
+        self.addCleanup(folder.remove)
         return folder

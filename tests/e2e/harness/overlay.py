@@ -18,23 +18,24 @@ def two_halves(left=BLUE, right=YELLOW):
 
 
 class RunningOverlay:
-    def __init__(self, case, program, settings=NEUTRAL_SETTINGS, pictures=None, cwd=None, shared=False):
-        """Starts the program from a folder of its own with this settings file (lines, file
-        bytes, or None for none) and these pictures ({name: (width, height, pixel function or file bytes)});
-        cwd, when given, is a function of the folder giving the working directory."""
+    def __init__(self, case, program, settings=NEUTRAL_SETTINGS, pictures=None, cwd=None):
+        """Starts the program from a folder of its own with this settings file (lines, the
+        file's bytes, or None for none) and these pictures ({name: (width, height, pixel
+        function) or the file's bytes}); cwd, when given, is a function of the folder that
+        gives the working directory."""
         self.case, self.program, self.build, self.probe = case, program, case.build, case.probe
-        self.folder = case.run_folder(program.exe, shared=shared)
+        self.folder = case.run_folder(program.exe)
         if isinstance(settings, bytes):
             (self.folder.settings_dir / program.settings_file).write_bytes(settings)
         elif settings is not None:
             self.folder.write_settings(program.settings_file, settings)
         if pictures is None:
             pictures = {program.pictures[0]: two_halves()}
-        for name, (width, height, pixel) in pictures.items():
-            if isinstance(pixel, bytes):
-                (self.folder.settings_dir / name).write_bytes(pixel)
+        for name, picture in pictures.items():
+            if isinstance(picture, bytes):
+                (self.folder.settings_dir / name).write_bytes(picture)
             else:
-                self.folder.write_picture(name, width, height, pixel)
+                self.folder.write_picture(name, *picture)
         self.process = self.folder.start(cwd=cwd(self.folder) if cwd else None)
         self.hwnd = self.probe.wait_window(program.title, process=self.process)
 

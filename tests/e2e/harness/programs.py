@@ -9,7 +9,6 @@ class Program:
     settings_file: str
     pictures: tuple
     layered_flags: int
-    rotation: bool
 
 
 def _pictures(stem):
@@ -17,7 +16,7 @@ def _pictures(stem):
 
 
 TEMPLATE = Program("template-overlay.exe", "Brisvale Template By Tolvane", "settings.txt",
-                   _pictures("template"), 0x03, True)
+                   _pictures("template"), 0x03)
 CHART = Program("chart-overlay.exe", "Text & Charts By Tolvane", "charts.txt",
-                _pictures("chart"), 0x27, False)
+                _pictures("chart"), 0x27)
 BOTH = (TEMPLATE, CHART)
