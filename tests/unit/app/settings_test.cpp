@@ -38,11 +38,7 @@ const SettingsCase kCases[] = {
     {"000 gives 0", "0\n0\n0\n0\n0\n0\n", 0, 0, 1, ""},
     {"999 gives 999", "9\n9\n9\n9\n9\n9\n", 999, 999, 1, ""},
     {"007 gives 7", "0\n0\n7\n0\n0\n7\n", 7, 7, 1, ""},
-    {"line 7 '0'", "\n\n\n\n\n\n0\n", 512, 512, 1, "0"},
-    {"line 7 '1'", "\n\n\n\n\n\n1", 512, 512, 1, "1"},
-    {"line 7 '2' gives 3", "\n\n\n\n\n\n2\n", 512, 512, 3, "2"},
-    {"line 7 '5' gives 6", "\n\n\n\n\n\n5\n", 512, 512, 6, "5"},
-    {"line 7 '9' gives 10", "\n\n\n\n\n\n9\n", 512, 512, 10, "9"},
+    {"line 7 with no line end", "\n\n\n\n\n\n6", 512, 512, 7, "6"},
     {"line 7 not a digit", "\n\n\n\n\n\nx\n", 512, 512, 1, "x"},
     {"an eighth line is never read", "1\n1\n1\n1\n1\n1\n4\n9\n9\n", 111, 111, 5, "4"},
     {"carriage returns alone make one line", "6\r4\r0\r4\r8\r0\r3\r", 300, 512, 1, ""},
@@ -63,6 +59,16 @@ TEST_F(SettingsTest, FilesGiveTheirWidthHeightAndStep) {
         EXPECT_EQ(step, c.step) << c.what;
         EXPECT_EQ(settingsLine, c.lastLine) << c.what;
         EXPECT_TRUE(settingsStream) << c.what;
+    }
+}
+
+TEST_F(SettingsTest, LineSevenGivesOneForZeroAndOneMoreThanTheDigitFromTwo) {
+    const int steps[10] = {1, 1, 3, 4, 5, 6, 7, 8, 9, 10};
+    for (int digit = 0; digit <= 9; ++digit) {
+        ResetAppState();
+        folder.Write(profile.settingsFile, "\n\n\n\n\n\nstep " + std::to_string(digit) + "\n");
+        ReadSettings();
+        EXPECT_EQ(step, steps[digit]) << "line 7 ending in " << digit;
     }
 }
 
