@@ -15,17 +15,25 @@ def x_window(build, title):
     return ids[0]
 
 
+def focus(build, title):
+    """Gives the X input focus to the window's X window, as a click on another program would."""
+    _xdotool(build, "windowfocus", "--sync", x_window(build, title))
+
+
+def type_keys(build, *keys):
+    """Presses and releases each key into whatever window holds the X input focus."""
+    _xdotool(build, "key", "--delay", "40", *keys)
+
+
 def press(build, title, *keys):
     """Focuses the window's X window, then presses and releases each key (xdotool key names)."""
-    window = x_window(build, title)
-    _xdotool(build, "windowfocus", "--sync", window)
-    _xdotool(build, "key", "--delay", "40", *keys)
+    focus(build, title)
+    type_keys(build, *keys)
 
 
 def hold(build, title, key):
     """Focuses the window's X window and presses the key without releasing it."""
-    window = x_window(build, title)
-    _xdotool(build, "windowfocus", "--sync", window)
+    focus(build, title)
     _xdotool(build, "keydown", key)
 
 
