@@ -33,7 +33,8 @@ class WindowAtDefaultSize(EndToEndCase):
 
     def check_window(self, program):
         overlay = RunningOverlay(self, program)
-        state = wait_until(lambda: (s := overlay.state())["topmost"] and s, 5, "the window to be topmost")
+        state = wait_until(lambda: (s := overlay.state())["exstyle"] & WS_EX_TOPMOST and s, 5,
+                           "the window to be topmost")
         canvas, sink = overlay.gadgets(state)
         with self.subTest("client area at 40, 40 and 512 by 512"):
             self.assertEqual(state["client"], [40, 40, 552, 552])
