@@ -53,10 +53,11 @@ protected:
     void SetUp() override { ResetAppState(); }
     void TearDown() override {
         // The applet lives on in the hook for emitted events: leave it nothing to raise, so
-        // that it cannot fight the next test's applet for the activation.
+        // that it cannot fight the next test's applet for the activation. Its window stays
+        // (hiding or moving a window waits seconds for the X server) and so does its timer
+        // (stopping one costs as much), with at most one tick waiting; the frames are read
+        // from the graphics, not from the screen.
         if (applet) {
-            if (applet->window) ShowWindow(HandleOf(applet->window.get()), SW_HIDE);
-            if (applet->timer) applet->timer->Stop();
             applet->window = nullptr;
             applet->canvas = nullptr;
             applet->timer = nullptr;
