@@ -7,6 +7,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 
+from harness.bmp import bmp_bytes  # noqa: E402
 from harness.case import ROOT_COLOUR, EndToEndCase  # noqa: E402
 from harness.overlay import BLACK, BLUE, RED, WHITE, YELLOW, RunningOverlay, two_halves  # noqa: E402
 from harness.programs import CHART, TEMPLATE  # noqa: E402
@@ -35,15 +36,25 @@ ALPHA_COLUMNS = (RED + (255,), WHITE + (127,), WHITE + (128,), WHITE + (255,))
 RED_X, ALPHA_127_X, ALPHA_128_X, OPAQUE_X = 232, 248, 264, 280
 
 
+def swapped(expected):
+    """The same pixels with blue and yellow changed round."""
+    change = {BLUE: YELLOW, YELLOW: BLUE}
+    return {xy: change.get(colour, colour) for xy, colour in expected.items()}
+
+
 def big_halves():
     """600x600, larger than the canvas: blue left of x 300, yellow from it."""
     return 600, 600, lambda x, y: (BLUE if x < 300 else YELLOW) + (255,)
 
 
 def pictures(program):
+    """1: the two halves; 2: the alpha columns; 3: larger than the canvas; 4: the two halves
+    swapped; 5: the two halves as a BMP file under the PNG name."""
     return {program.pictures[0]: two_halves(BLUE, YELLOW),
             program.pictures[1]: (64, 32, lambda x, y: ALPHA_COLUMNS[x // 16]),
-            program.pictures[2]: big_halves()}
+            program.pictures[2]: big_halves(),
+            program.pictures[3]: two_halves(YELLOW, BLUE),
+            program.pictures[4]: bmp_bytes(*two_halves(BLUE, YELLOW))}
 
 
 class DrawingCase(EndToEndCase):
@@ -88,6 +99,16 @@ class TemplateDrawing(DrawingCase):
 
         overlay.press("Return")
         overlay.wait_status_line("deg=0 step=10")
+        self.assert_pixels(overlay, UPRIGHT)
+
+        # A picture chosen later is turned about its own centre too.
+        overlay.press("4", *["Right"] * 9)
+        overlay.wait_status_line("deg=90 step=10")
+        overlay.wait_pixel(256, 225, BLUE)
+        self.assert_pixels(overlay, swapped(QUARTER_TURN))
+        overlay.press("Return", "5")
+        overlay.wait_status_line("deg=0 step=10")
+        overlay.wait_pixel(230, 200, BLUE)
         self.assert_pixels(overlay, UPRIGHT)
 
         overlay.press("2")
