@@ -1,6 +1,7 @@
 #include "event/hook.h"
 
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace ev {
@@ -13,8 +14,12 @@ struct HookEntry {
     int priority;
 };
 
-std::map<int, std::vector<HookEntry>>& Chains() {
-    static std::map<int, std::vector<HookEntry>> chains;
+// Chains are replaced whole when an entry is added, so that a run holds on to the chain as
+// it stood when the run began without copying it for every event.
+using Chain = std::vector<HookEntry>;
+
+std::map<int, std::shared_ptr<const Chain>>& Chains() {
+    static std::map<int, std::shared_ptr<const Chain>> chains;
     return chains;
 }
 
@@ -26,18 +31,19 @@ int emitEventHook = 0;
 int AllocHookId() { return nextHookId++; }
 
 void AddHook(int hookId, HookFunction function, rt::Object* context, int priority) {
-    auto& chain = Chains()[hookId];
-    auto at = chain.begin();
-    while (at != chain.end() && at->priority >= priority) ++at;
-    chain.insert(at, HookEntry{function, context, priority});
+    std::shared_ptr<const Chain>& held = Chains()[hookId];
+    auto chain = held ? std::make_shared<Chain>(*held) : std::make_shared<Chain>();
+    auto at = chain->begin();
+    while (at != chain->end() && at->priority >= priority) ++at;
+    chain->insert(at, HookEntry{function, context, priority});
+    held = std::move(chain);
 }
 
 rt::Object* RunHooks(int hookId, rt::Object* data) {
     auto found = Chains().find(hookId);
     if (found == Chains().end()) return data;
-    // An entry may add entries while the chain runs; run the chain as it stood at the start.
-    const std::vector<HookEntry> chain = found->second;
-    for (const HookEntry& entry : chain) data = entry.function(hookId, data, entry.context.get());
+    const std::shared_ptr<const Chain> chain = found->second;
+    for (const HookEntry& entry : *chain) data = entry.function(hookId, data, entry.context.get());
     return data;
 }
 

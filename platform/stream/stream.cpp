@@ -11,8 +11,12 @@ std::string TStream::ReadLine() {
     unsigned char byte = 0;
     while (Read(&byte, 1) == 1) {
         if (byte == '\n' || byte == 0) break;
-        if (byte != '\r') line.push_back(static_cast<char>(byte));
+        if (byte == '\r') continue;
+        // Drop the front in large pieces, so each character is moved a bounded number of times.
+        if (line.size() == 2 * kMaxLineLength) line.erase(0, kMaxLineLength);
+        line.push_back(static_cast<char>(byte));
     }
+    if (line.size() > kMaxLineLength) line.erase(0, line.size() - kMaxLineLength);
     return line;
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
 #include <vector>
 
 #include "event/event.h"
@@ -7,6 +9,7 @@
 #include "event/hook.h"
 #include "runtime/object.h"
 #include "runtime/runtime.h"
+#include "stream/stream.h"
 
 namespace {
 
@@ -93,6 +96,53 @@ TEST(EndProgram, ExitsWithStatusZero) {
 TEST(RuntimeError, WritesItsTextToStandardErrorAndExitsWithMinusOne) {
     EXPECT_EXIT(rt::AbstractMethodError(), ::testing::ExitedWithCode(-1),
                 "Attempt to call abstract method");
+}
+
+}  // namespace
+
+namespace {
+
+int laterRuns = 0;
+
+rt::Object* CountLater(int, rt::Object* data, rt::Object*) {
+    ++laterRuns;
+    return data;
+}
+
+rt::Object* AddLaterEntry(int hookId, rt::Object* data, rt::Object*) {
+    ev::AddHook(hookId, &CountLater, nullptr, 0);
+    return data;
+}
+
+TEST(Hooks, AnEntryAddedWhileTheChainRunsRunsFromTheNextRunOn) {
+    const int hook = ev::AllocHookId();
+    ev::AddHook(hook, &AddLaterEntry, nullptr, 1);
+    laterRuns = 0;
+    ev::RunHooks(hook, nullptr);
+    EXPECT_EQ(laterRuns, 0);
+    ev::RunHooks(hook, nullptr);
+    EXPECT_EQ(laterRuns, 1) << "the second run sees the entry added by the first";
+}
+
+TEST(FileStream, AVeryLongLineKeepsItsEndAndTheNextLineFollows) {
+    const char* path = "long-line.txt";
+    {
+        std::FILE* file = std::fopen(path, "wb");
+        ASSERT_NE(file, nullptr);
+        const std::string filler(1'000'000, 'x');
+        std::fputs(filler.c_str(), file);
+        std::fputs("\r7\n5", file);
+        std::fclose(file);
+    }
+    rt::Ref<io::TStream> stream = io::OpenFileForReading(path);
+    ASSERT_TRUE(stream);
+    const std::string first = stream->ReadLine();
+    EXPECT_EQ(first.size(), io::TStream::kMaxLineLength);
+    EXPECT_EQ(rt::Right(first, 2), "x7");
+    EXPECT_EQ(stream->ReadLine(), "5");
+    EXPECT_EQ(stream->ReadLine(), "");
+    stream->Close();
+    std::remove(path);
 }
 
 }  // namespace
