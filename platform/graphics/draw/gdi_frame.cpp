@@ -2,6 +2,7 @@
 
 #include "graphics/draw/graphics_driver.h"
 
+#include <ddraw.h>
 #include <dwmapi.h>
 
 namespace gfx::draw {
@@ -11,9 +12,31 @@ bool InLayeredWindow(HWND window) {
     return top && (GetWindowLongW(top, GWL_EXSTYLE) & WS_EX_LAYERED);
 }
 
+namespace {
+
+// Without the desktop compositor, DirectDraw still knows the display's retrace. Made on
+// first need and kept, since it serves every frame.
+IDirectDraw7* RetraceSource() {
+    static IDirectDraw7* directDraw = [] {
+        IDirectDraw7* made = nullptr;
+        if (FAILED(DirectDrawCreateEx(nullptr, reinterpret_cast<void**>(&made), IID_IDirectDraw7,
+                                      nullptr))) {
+            return static_cast<IDirectDraw7*>(nullptr);
+        }
+        return made;
+    }();
+    return directDraw;
+}
+
+}  // namespace
+
 void WaitForRetrace() {
     BOOL composing = FALSE;
-    if (SUCCEEDED(DwmIsCompositionEnabled(&composing)) && composing) DwmFlush();
+    if (SUCCEEDED(DwmIsCompositionEnabled(&composing)) && composing) {
+        DwmFlush();
+    } else if (IDirectDraw7* directDraw = RetraceSource()) {
+        directDraw->WaitForVerticalBlank(DDWAITVB_BLOCKBEGIN, nullptr);
+    }
 }
 
 void PresentThroughGdi(DriverSurface& surface, GdiFrame& frame, HWND window, bool waitForRetrace) {

@@ -22,8 +22,8 @@ struct BgraView {
 // Whether window's top-level window is layered.
 bool InLayeredWindow(HWND window);
 
-// Blocks until the display's next vertical retrace, where the system can tell it (the
-// desktop compositor's next frame); returns at once elsewhere.
+// Blocks until the display's next vertical retrace: the desktop compositor's next frame
+// where it runs, else the retrace as DirectDraw reports it (at once where there is none).
 void WaitForRetrace();
 
 class GdiFrame {
