@@ -10,11 +10,27 @@
 
 namespace {
 
+struct FaultBox {
+    HWND owner;
+    const char* text;
+};
+
+DWORD WINAPI ShowFaultBox(void* box) {
+    const FaultBox& fault = *static_cast<const FaultBox*>(box);
+    MessageBoxA(fault.owner, fault.text, "Windows exception", MB_OK);
+    return 0;
+}
+
 // Takes every fault that nothing else catches, on any thread: the process filter is one for
-// all threads, and GetActiveWindow answers for the faulting thread.
+// all threads, and GetActiveWindow answers for the faulting thread. The box runs on a thread
+// of its own: after a stack overflow the faulting thread has no stack left to show it.
 LONG WINAPI LastChanceFaultHandler(EXCEPTION_POINTERS* fault) {
-    MessageBoxA(GetActiveWindow(), sys::FaultName(fault->ExceptionRecord->ExceptionCode),
-                "Windows exception", MB_OK);
+    FaultBox box{GetActiveWindow(), sys::FaultName(fault->ExceptionRecord->ExceptionCode)};
+    if (HANDLE shower = CreateThread(nullptr, 0, &ShowFaultBox, &box, 0, nullptr)) {
+        WaitForSingleObject(shower, INFINITE);
+    } else {
+        ShowFaultBox(&box);
+    }
     ExitProcess(0);
 }
 

@@ -18,6 +18,7 @@ class LastChanceFaultHandler(EndToEndCase):
             "write through null on the main thread": ((), "EXCEPTION_ACCESS_VIOLATION"),
             "write through null on another thread": (("thread",), "EXCEPTION_ACCESS_VIOLATION"),
             "a code the handler does not know": (("unknown",), "EXCEPTION_UNKNOWN"),
+            "the stack overflowing": (("overflow",), "EXCEPTION_STACK_OVERFLOW"),
         }
         for name, (args, text) in cases.items():
             with self.subTest(name):

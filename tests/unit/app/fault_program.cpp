@@ -2,6 +2,7 @@
 // fault handler can be watched from outside. Arguments:
 //   thread   fault on a second thread instead of the main thread
 //   unknown  raise a code that the handler does not name, instead of writing through null
+//   overflow overflow the stack, instead of writing through null
 #include <windows.h>
 
 #include <cstring>
@@ -17,8 +18,18 @@ bool HasArgument(const char* wanted) {
     return false;
 }
 
+// Each call keeps a page of stack busy, so that the recursion cannot be turned into a loop.
+int Recurse(int depth) {
+    volatile char page[4096];
+    page[depth % sizeof(page)] = static_cast<char>(depth);
+    // Never true before the stack runs out; it only tells the compiler the recursion can end.
+    if (depth < 0) return page[0];
+    return Recurse(depth + 1) + page[0];
+}
+
 DWORD WINAPI Fault(void*) {
     if (HasArgument("unknown")) RaiseException(0xE0000001, 0, 0, nullptr);
+    if (HasArgument("overflow")) return static_cast<DWORD>(Recurse(0));
     // Volatile both ways: the compiler may neither see the null (and trap instead) nor drop
     // the store.
     volatile int* volatile nowhere = nullptr;
