@@ -29,23 +29,12 @@ RECT PlaceInParent(HWND hwnd) {
     return area;
 }
 
-void PumpWaiting() {
-    MSG message;
-    while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&message);
-        DispatchMessageA(&message);
-    }
-}
-
 class OverlayWindowTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         rt::InitRuntime();
         gui::InitGuiDriver();
         gfx::InitGraphicsModule();
-        // Draw ends with its present, and a frame is read back after it: of the drivers
-        // only OpenGL's back buffer still holds the frame then under Wine.
-        gfx::UseGraphicsDriver(gfx::GraphicsDriverKind::OpenGL);
         ev::InitEventQueue();
         tmr::InitTimers();
         gfx::AutoMidHandle(true);
@@ -55,14 +44,13 @@ protected:
         // The applet lives on in the hook for emitted events: leave it nothing to raise, so
         // that it cannot fight the next test's applet for the activation. Its window stays
         // (hiding or moving a window waits seconds for the X server) and so does its timer
-        // (stopping one costs as much), with at most one tick waiting; the frames are read
-        // from the graphics, not from the screen.
+        // (stopping one costs as much), with at most one tick waiting, which no test takes;
+        // the frames are read from the graphics, not from the screen.
         if (applet) {
             applet->window = nullptr;
             applet->canvas = nullptr;
             applet->timer = nullptr;
         }
-        PumpWaiting();
         ResetAppState();
     }
 
@@ -95,6 +83,16 @@ protected:
 
     ScratchFolder folder;
     rt::Ref<TSpinningApplet> applet;
+};
+
+// Frames drawn by each of the 2D module's drivers in turn.
+class OverlayFrameTest : public OverlayWindowTest,
+                         public ::testing::WithParamInterface<gfx::GraphicsDriverKind> {
+protected:
+    void SetUp() override {
+        OverlayWindowTest::SetUp();
+        ASSERT_TRUE(gfx::UseGraphicsDriver(GetParam()));
+    }
 };
 
 constexpr uint32_t kGrey = 0xC8C8C8;  // what ScratchFolder::WritePng paints
@@ -169,7 +167,7 @@ TEST_F(OverlayWindowTest, CreateKeepsAPictureAlreadyHeld) {
     EXPECT_EQ(picture.get(), held);
 }
 
-TEST_F(OverlayWindowTest, AMissingFirstPictureLeavesNoneAndFramesStillClear) {
+TEST_P(OverlayFrameTest, AMissingFirstPictureLeavesNoneAndFramesStillClear) {
     Build();
     EXPECT_FALSE(picture);
     const gfx::Pixmap frame = Frame();
@@ -179,7 +177,7 @@ TEST_F(OverlayWindowTest, AMissingFirstPictureLeavesNoneAndFramesStillClear) {
         << "the status line still shows where the build has one";
 }
 
-TEST_F(OverlayWindowTest, ThePictureIsCentredOnTheGraphicsHalvedWithoutRemainder) {
+TEST_P(OverlayFrameTest, ThePictureIsCentredOnTheGraphicsHalvedWithoutRemainder) {
     folder.WritePng(profile.pictureFiles[0], 10, 10);
     Build(513, 401);
     const gfx::Pixmap frame = Frame();
@@ -193,7 +191,7 @@ TEST_F(OverlayWindowTest, ThePictureIsCentredOnTheGraphicsHalvedWithoutRemainder
     EXPECT_EQ(Pixel(frame, 256, 205), 0u);
 }
 
-TEST_F(OverlayWindowTest, TheAngleTurnsThePictureOnlyWhereTheBuildHasRotation) {
+TEST_P(OverlayFrameTest, TheAngleTurnsThePictureOnlyWhereTheBuildHasRotation) {
     folder.WritePng(profile.pictureFiles[0], 60, 10);
     Build();
     angle = 90;
@@ -204,7 +202,7 @@ TEST_F(OverlayWindowTest, TheAngleTurnsThePictureOnlyWhereTheBuildHasRotation) {
     EXPECT_EQ(upright, kChartBuild);
 }
 
-TEST_F(OverlayWindowTest, TheStatusLineStaysUprightAtTwentyTwenty) {
+TEST_P(OverlayFrameTest, TheStatusLineStaysUprightAtTwentyTwenty) {
     folder.WritePng(profile.pictureFiles[0], 4, 4);
     Build();
     angle = 45;
@@ -215,5 +213,10 @@ TEST_F(OverlayWindowTest, TheStatusLineStaysUprightAtTwentyTwenty) {
     EXPECT_EQ(LitPixels(frame, 0, 0, 20, 100), 0);
     EXPECT_EQ(LitPixels(frame, 20 + 8 * 13, 20, 200, 36), 0) << "no character past the 13th";
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryDriver, OverlayFrameTest,
+                         ::testing::Values(gfx::GraphicsDriverKind::Direct3D9,
+                                           gfx::GraphicsDriverKind::Direct3D7,
+                                           gfx::GraphicsDriverKind::OpenGL));
 
 }  // namespace
