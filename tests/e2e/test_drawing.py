@@ -73,7 +73,7 @@ class DrawingCase(EndToEndCase):
 
     def check_resized(self, overlay):
         """Frames after a resize take the new client size for the centre, one pixel for one."""
-        self.assertTrue(self.probe.resize(overlay.hwnd, 400, 300))
+        self.assertTrue(self.probe.place(overlay.hwnd, 40, 40, 400, 300))
         overlay.wait_pixel(190, 150, BLUE)
         shot = self.assert_pixels(overlay, upright(400, 300))
         # Nothing of the key sink (white, with a caret) shows anywhere below the status line.

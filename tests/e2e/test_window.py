@@ -17,10 +17,6 @@ WS_EX_TOPMOST, WS_EX_TRANSPARENT, WS_EX_TOOLWINDOW, WS_EX_LAYERED = 0x8, 0x20, 0
 COLOUR_KEY_RED, ALPHA = 0x0000FF, 128
 
 
-def size(rect):
-    return rect[2] - rect[0], rect[3] - rect[1]
-
-
 class WindowAtDefaultSize(EndToEndCase):
     """One start of each program in turn (two overlays at once would take the top from each
     other), with a settings file that changes neither size nor step."""
@@ -70,20 +66,22 @@ class WindowAtDefaultSize(EndToEndCase):
         self.assertEqual(overlay.wait_exit(), 0)
 
 
-class WindowResized(EndToEndCase):
+class WindowMovedAndResized(EndToEndCase):
     def test_canvas_and_key_sink_follow_the_client_area(self):
         for program in BOTH:
             for width, height in ((640, 300), (300, 100)):
                 with self.subTest(program=program.exe, size=(width, height)):
                     overlay = RunningOverlay(self, program)
-                    self.assertTrue(self.probe.resize(overlay.hwnd, width, height))
-                    state = wait_until(lambda: size((s := overlay.state())["client"]) == (width, height) and s, 5,
-                                       f"a client area of {width}x{height}")
+                    client = [100, 80, 100 + width, 80 + height]
+                    self.assertTrue(self.probe.place(overlay.hwnd, 100, 80, width, height))
+                    state = wait_until(lambda: (s := overlay.state())["client"] == client and s, 5,
+                                       f"a client area of {width}x{height} at 100, 80")
                     canvas, sink = overlay.gadgets(state)
-                    left, top = state["client"][:2]
-                    self.assertEqual(canvas["rect"], [left, top, left + width, top + height])
-                    self.assertEqual(sink["rect"][:3], [left, top + 24, left + width])
-                    self.assertEqual(size(sink["rect"]), (width, height - 24))
+                    self.assertEqual(canvas["rect"], client)
+                    self.assertEqual(sink["rect"], [100, 104, 100 + width, 80 + height])
+                    # It raises itself again and again, and keeps the place it was given by hand.
+                    self.assertGreaterEqual(self.probe.cover(overlay.hwnd, 2000)["overtaken_ms"], 0)
+                    self.assertEqual(overlay.client(), client)
                     overlay.press("Escape")
                     self.assertEqual(overlay.wait_exit(), 0)
 

@@ -60,8 +60,9 @@ class Probe:
     def command(self, hwnd, control_id):
         return self.ask(f"command {hwnd} {control_id}")["ok"]
 
-    def resize(self, hwnd, width, height):
-        return self.ask(f"resize {hwnd} {width} {height}")["ok"]
+    def place(self, hwnd, left, top, width, height):
+        """Moves and sizes the window as a person would: its client area to width x height at left, top."""
+        return self.ask(f"place {hwnd} {left} {top} {width} {height}")["ok"]
 
     def cover(self, hwnd, timeout_ms):
         return self.ask(f"cover {hwnd} {timeout_ms}", timeout=timeout_ms / 1000 + 20)

@@ -5,7 +5,7 @@
 //   close HWND            posts WM_CLOSE
 //   closebox HWND         posts what the close box sends: WM_SYSCOMMAND with SC_CLOSE
 //   command HWND ID       posts WM_COMMAND with the control ID (a message box's button)
-//   resize HWND W H       gives the window a client area of W x H, its client corner kept
+//   place HWND X Y W H    moves and sizes the window so that its client area is W x H at X, Y
 //   cover HWND MS         puts a topmost window of ours at the top and waits up to MS for HWND to be above it
 //   quit                  ends the probe
 #include <windows.h>
@@ -57,13 +57,11 @@ std::string Find(const std::string& title) {
     return json.Text();
 }
 
-std::string Resize(HWND window, int width, int height) {
-    RECT frame{0, 0, width, height};
+std::string Place(HWND window, int x, int y, int width, int height) {
+    RECT frame{x, y, x + width, y + height};
     AdjustWindowRectEx(&frame, static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE)), FALSE,
                        static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE)));
-    POINT corner{0, 0};
-    ClientToScreen(window, &corner);
-    bool done = SetWindowPos(window, nullptr, corner.x + frame.left, corner.y + frame.top, frame.right - frame.left,
+    bool done = SetWindowPos(window, nullptr, frame.left, frame.top, frame.right - frame.left,
                              frame.bottom - frame.top, SWP_NOZORDER | SWP_NOACTIVATE) != FALSE;
     return JsonWriter().BeginObject().Field("ok", done).EndObject().Text();
 }
@@ -93,11 +91,11 @@ std::string Answer(const std::string& line, bool& quit) {
         bool posted = PostMessageW(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0) != FALSE;
         return JsonWriter().BeginObject().Field("ok", posted).EndObject().Text();
     }
-    if (verb == "resize") {
+    if (verb == "place") {
         HWND window = ReadHandle(words);
-        int width = 0, height = 0;
-        words >> width >> height;
-        return Resize(window, width, height);
+        int x = 0, y = 0, width = 0, height = 0;
+        words >> x >> y >> width >> height;
+        return Place(window, x, y, width, height);
     }
     if (verb == "cover") {
         HWND window = ReadHandle(words);
