@@ -8,6 +8,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from harness import screen, x_input  # noqa: E402
 from harness.case import ROOT_COLOUR, EndToEndCase  # noqa: E402
+from harness.waiting import wait_until  # noqa: E402
 
 TITLE = "Timer Floor"
 
@@ -36,10 +37,12 @@ class HarnessOnAPlainWindow(EndToEndCase):
     def test_screen_shows_the_window_over_the_root(self):
         process, hwnd = self.start_floor()
         left, top, right, bottom = self.probe.state(hwnd)["client"]
-        shot = screen.grab(self.build, 0, 0, right + 20, bottom + 20)
+        centre = ((left + right) // 2, (top + bottom) // 2)
+        # The window is shown before its first paint: wait for its black background.
+        shot = wait_until(lambda: (s := screen.grab(self.build, 0, 0, right + 20, bottom + 20)).pixel(*centre)
+                          == (0, 0, 0) and s, 10, "the window's black client area")
         self.assertEqual(shot.pixel(5, 5), ROOT_COLOUR)
         self.assertEqual(shot.pixel(right + 10, bottom + 10), ROOT_COLOUR)
-        self.assertEqual(shot.pixel((left + right) // 2, (top + bottom) // 2), (0, 0, 0))
 
     def test_a_cover_stays_above_a_window_that_does_not_raise_itself(self):
         process, hwnd = self.start_floor()
