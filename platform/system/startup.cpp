@@ -10,27 +10,29 @@
 
 namespace {
 
-struct FaultBox {
-    HWND owner;
-    const char* text;
-};
+constexpr const char* kFaultBoxTitle = "Windows exception";
 
-DWORD WINAPI ShowFaultBox(void* box) {
-    const FaultBox& fault = *static_cast<const FaultBox*>(box);
-    MessageBoxA(fault.owner, fault.text, "Windows exception", MB_OK);
+DWORD WINAPI ShowUnownedFaultBox(void* text) {
+    MessageBoxA(nullptr, static_cast<const char*>(text), kFaultBoxTitle, MB_OK);
     return 0;
 }
 
 // Takes every fault that nothing else catches, on any thread: the process filter is one for
-// all threads, and GetActiveWindow answers for the faulting thread. The box runs on a thread
-// of its own: after a stack overflow the faulting thread has no stack left to show it.
+// all threads, and GetActiveWindow answers for the faulting thread.
 LONG WINAPI LastChanceFaultHandler(EXCEPTION_POINTERS* fault) {
-    FaultBox box{GetActiveWindow(), sys::FaultName(fault->ExceptionRecord->ExceptionCode)};
-    if (HANDLE shower = CreateThread(nullptr, 0, &ShowFaultBox, &box, 0, nullptr)) {
-        WaitForSingleObject(shower, INFINITE);
-    } else {
-        ShowFaultBox(&box);
+    const DWORD code = fault->ExceptionRecord->ExceptionCode;
+    const char* name = sys::FaultName(code);
+    // After a stack overflow this thread has no stack left for the box, so another thread
+    // shows it, owned by no window: the owner's thread would be this one, which cannot
+    // answer what an owned box asks of it, and the box would never appear.
+    if (code == EXCEPTION_STACK_OVERFLOW) {
+        if (HANDLE shower = CreateThread(nullptr, 0, &ShowUnownedFaultBox, const_cast<char*>(name),
+                                         0, nullptr)) {
+            WaitForSingleObject(shower, INFINITE);
+            ExitProcess(0);
+        }
     }
+    MessageBoxA(GetActiveWindow(), name, kFaultBoxTitle, MB_OK);
     ExitProcess(0);
 }
 

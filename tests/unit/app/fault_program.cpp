@@ -3,6 +3,7 @@
 //   thread   fault on a second thread instead of the main thread
 //   unknown  raise a code that the handler does not name, instead of writing through null
 //   overflow overflow the stack, instead of writing through null
+//   window   fault while a window of the faulting thread is active, which owns the box
 #include <windows.h>
 
 #include <cstring>
@@ -37,9 +38,17 @@ DWORD WINAPI Fault(void*) {
     return 0;
 }
 
+void ShowActiveWindow() {
+    CreateWindowExW(0, L"STATIC", L"Active when faulting", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100,
+                    100, 300, 200, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+}
+
 }  // namespace
 
 int sys::AppEntry() {
+    if (HasArgument("window")) ShowActiveWindow();
     if (!HasArgument("thread")) return static_cast<int>(Fault(nullptr));
     HANDLE thread = CreateThread(nullptr, 0, &Fault, nullptr, 0, nullptr);
     WaitForSingleObject(thread, INFINITE);
