@@ -19,6 +19,8 @@ class LastChanceFaultHandler(EndToEndCase):
             "write through null on another thread": (("thread",), "EXCEPTION_ACCESS_VIOLATION"),
             "a code the handler does not know": (("unknown",), "EXCEPTION_UNKNOWN"),
             "the stack overflowing": (("overflow",), "EXCEPTION_STACK_OVERFLOW"),
+            "a fault while a window is active, which owns the box": (("window",), "EXCEPTION_ACCESS_VIOLATION"),
+            "the stack overflowing while a window is active": (("window", "overflow"), "EXCEPTION_STACK_OVERFLOW"),
         }
         for name, (args, text) in cases.items():
             with self.subTest(name):

@@ -7,6 +7,9 @@ build_dir=$1; shift
 export WINEPREFIX="$build_dir/wineprefix"
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+# Mesa's software renderer otherwise keeps a thread per core and wakes them all for every
+# small frame; drawing on the calling thread does the same for half the CPU.
+export LP_NUM_THREADS=0
 unset WINELOADERNOEXEC || true
 
 prepare_prefix() {

@@ -35,6 +35,9 @@ class Build:
             WINEDEBUG="-all",
             WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d",
             DISPLAY=self.display(),
+            # Mesa's software renderer otherwise keeps a thread per core and wakes them all
+            # for every small frame; drawing on the calling thread does the same for half the CPU.
+            LP_NUM_THREADS="0",
         )
         env.pop("WINELOADERNOEXEC", None)
         return env
