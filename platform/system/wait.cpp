@@ -1,6 +1,7 @@
 // The wait for system events of the main loop.
 #include <windows.h>
 
+#include "event/event.h"
 #include "system/system.h"
 
 namespace sys {
@@ -32,6 +33,11 @@ int WaitSystem() {
     MsgWaitForMultipleObjects(0, nullptr, FALSE, INFINITE, 0xFF);
     MSG message;
     while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+        // The thread asked to quit: the framework's request that the application end.
+        if (message.message == WM_QUIT) {
+            ev::EmitEvent(ev::AppTerminate, nullptr);
+            continue;
+        }
         if (TakenAsDialogKey(message)) continue;
         TranslateMessage(&message);
         DispatchMessageA(&message);

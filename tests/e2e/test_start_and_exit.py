@@ -14,6 +14,7 @@ WAYS_TO_END = {
     "Alt+F4": lambda overlay: overlay.press("alt+F4"),
     "WM_CLOSE": lambda overlay: overlay.probe.close(overlay.hwnd),
     "close box": lambda overlay: overlay.probe.close_box(overlay.hwnd),
+    "AppTerminate": lambda overlay: overlay.probe.terminate(overlay.hwnd),
 }
 
 

@@ -57,6 +57,9 @@ class Probe:
     def close_box(self, hwnd):
         return self.ask(f"closebox {hwnd}")["ok"]
 
+    def terminate(self, hwnd):
+        return self.ask(f"terminate {hwnd}")["ok"]
+
     def command(self, hwnd, control_id):
         return self.ask(f"command {hwnd} {control_id}")["ok"]
 

@@ -103,6 +103,12 @@ std::string Answer(const std::string& line, bool& quit) {
         words >> timeoutMs;
         return CoverAndWait(window, timeoutMs);
     }
+    if (verb == "terminate") {
+        // Asks the window's thread to quit, which the framework raises as AppTerminate.
+        const DWORD thread = GetWindowThreadProcessId(ReadHandle(words), nullptr);
+        const bool posted = thread && PostThreadMessageW(thread, WM_QUIT, 0, 0);
+        return JsonWriter().BeginObject().Field("ok", posted).EndObject().Text();
+    }
     if (verb == "quit") {
         quit = true;
         return JsonWriter().BeginObject().Field("ok", true).EndObject().Text();

@@ -100,6 +100,15 @@ TEST_F(WaitTest, ReturnsAtOnceWhenCalledFromInsideAHandler) {
     EXPECT_LT(innerMilliseconds, 500u);
 }
 
+TEST_F(WaitTest, AQuitRequestIsEmittedAsAppTerminateWithNoSource) {
+    guitest::EventRecord::Get().Clear();
+    PostQuitMessage(0);
+    sys::WaitSystem();
+    const auto terminates = guitest::EventRecord::Get().OfKind(ev::AppTerminate);
+    ASSERT_EQ(terminates.size(), 1u);
+    EXPECT_EQ(terminates[0].source, nullptr);
+}
+
 TEST_F(WaitTest, TabGoesToTheDialogManagerOnlyForTabStopChildren) {
     HWND first = MakeChild(WS_TABSTOP);
     HWND second = MakeChild(WS_TABSTOP);
