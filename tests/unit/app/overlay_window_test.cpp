@@ -16,18 +16,12 @@
 
 #include <windows.h>
 
+#include "window_geometry.h"
+
 namespace {
 
-HWND HandleOf(gui::TGadget* gadget) {
-    return static_cast<HWND>(gui::QueryGadget(gadget, gui::QueryWindowHandle));
-}
-
-RECT PlaceInParent(HWND hwnd) {
-    RECT area{};
-    GetWindowRect(hwnd, &area);
-    MapWindowPoints(nullptr, GetParent(hwnd), reinterpret_cast<POINT*>(&area), 2);
-    return area;
-}
+using guitest::HandleOf;
+using guitest::PlaceInParent;
 
 class OverlayWindowTest : public ::testing::Test {
 protected:

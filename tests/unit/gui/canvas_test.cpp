@@ -4,6 +4,7 @@
 
 #include "gui/gadget.h"
 #include "gui_test_support.h"
+#include "window_geometry.h"
 #include "system/system.h"
 #include "timer/timer.h"
 
@@ -15,16 +16,8 @@ using guitest::PumpUntil;
 constexpr int kOverlayStyle = gui::WindowTitleBar | gui::WindowResizable | gui::WindowClientCoords;
 constexpr POINT kAway{1000, 1000};
 
-HWND HandleOf(gui::TGadget* gadget) {
-    return static_cast<HWND>(gui::QueryGadget(gadget, gui::QueryWindowHandle));
-}
-
-RECT PlaceInParent(HWND hwnd) {
-    RECT area{};
-    GetWindowRect(hwnd, &area);
-    MapWindowPoints(nullptr, GetParent(hwnd), reinterpret_cast<POINT*>(&area), 2);
-    return area;
-}
+using guitest::HandleOf;
+using guitest::PlaceInParent;
 
 // The overlay's window as the application builds it: a canvas over the whole client area
 // and, made after it, a key sink from 24 pixels down.
