@@ -30,6 +30,13 @@ std::vector<jpeg_scan_info> ScanPerCoefficient(int components) {
     return scans;
 }
 
+std::vector<jpeg_scan_info> DcOnly(int components) {
+    jpeg_scan_info dc{};
+    dc.comps_in_scan = components;
+    for (int c = 0; c < components; ++c) dc.component_index[c] = c;
+    return {dc};
+}
+
 // Inverted CMYK whose black is the brightest channel: red = cyan * black / 255, and so on.
 void ToInvertedCmyk(const uint8_t* rgba, uint8_t* cmyk) {
     const unsigned black = std::max({rgba[0], rgba[1], rgba[2]});
@@ -57,14 +64,16 @@ Bytes EncodeJpeg(const Picture& picture, const JpegOptions& options) {
     if (options.rgbColourSpace) jpeg_set_colorspace(&info, JCS_RGB);
     if (options.ycck) jpeg_set_colorspace(&info, JCS_YCCK);
     jpeg_set_quality(&info, options.quality, TRUE);
-    const std::vector<jpeg_scan_info> scans = ScanPerCoefficient(info.num_components);
-    if (options.scanPerCoefficient) {
+    const std::vector<jpeg_scan_info> scans =
+        options.dcOnly ? DcOnly(info.num_components) : ScanPerCoefficient(info.num_components);
+    if (options.scanPerCoefficient || options.dcOnly) {
         info.scan_info = scans.data();
         info.num_scans = static_cast<int>(scans.size());
     } else if (options.progressive) {
         jpeg_simple_progression(&info);
     }
 
+    info.arith_code = options.arithmetic;
     jpeg_start_compress(&info, TRUE);
     Bytes converted(static_cast<size_t>(picture.width) * 4);
     while (info.next_scanline < info.image_height) {

@@ -49,6 +49,12 @@ struct JpegOptions {
     // Stores the colours as Adobe's inverted CMYK (0 is full ink), as CMYK or as YCCK.
     bool cmyk = false;
     bool ycck = false;
+    // Progressive, one scan of every component's DC coefficients and nothing more (the
+    // format lets the AC coefficients go unsent): the fewest bits a Huffman-coded file can
+    // spend on a block.
+    bool dcOnly = false;
+    // Arithmetic coding instead of Huffman coding.
+    bool arithmetic = false;
 };
 Bytes EncodeJpeg(const Picture& picture, const JpegOptions& options);
 

@@ -18,6 +18,10 @@ namespace {
 constexpr int kMaxScans = 100;
 // Enough for the coefficients of a progressive picture of the largest size we accept.
 constexpr long kMaxDecoderMemory = 512L * 1024 * 1024;
+// Huffman coding spends at least one bit on each block of 8x8 samples of each component:
+// the scan that first codes a component's DC gives each of its blocks a code, and no code
+// is shorter than a bit. A flat picture in one DC scan and nothing more is that short.
+constexpr uint64_t kLeastBitsPerBlock = 1;
 
 struct Failure {
     jpeg_error_mgr manager;
@@ -61,6 +65,19 @@ bool ReadHeader(JpegDecoder* decoder, ByteView file) {
     const bool cmyk = decoder->info.jpeg_color_space == JCS_CMYK || decoder->info.jpeg_color_space == JCS_YCCK;
     decoder->info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
     return true;
+}
+
+// Whether the coded data, all that follows the first scan's header, is long enough for the
+// blocks of the picture. Arithmetic coding has no such floor: a flat picture costs a small
+// fraction of a bit per block, and a file that ends early is read on as zeros by the
+// standard's own rule. Like a compressed-run BMP, such a file is bounded by the size caps.
+bool CanHoldItsBlocks(const jpeg_decompress_struct& info) {
+    if (info.arith_code) return true;
+    uint64_t blocks = 0;
+    for (int c = 0; c < info.num_components; ++c) {
+        blocks += uint64_t{info.comp_info[c].width_in_blocks} * info.comp_info[c].height_in_blocks;
+    }
+    return uint64_t{info.src->bytes_in_buffer} * 8 >= blocks * kLeastBitsPerBlock;
 }
 
 // CMYK as Adobe writes it, inverted: full ink is 0.
@@ -108,6 +125,7 @@ bool ReadJpeg(ByteView file, Pixmap& pixmap) {
     if (!ReadHeader(&decoder, file)) return false;
     // Checked before libjpeg sizes its own buffers by the header.
     if (!AcceptablePictureSize(decoder.info.image_width, decoder.info.image_height)) return false;
+    if (!CanHoldItsBlocks(decoder.info)) return false;
     if (!StartDecompress(&decoder)) return false;
     if (!SizePixmap(pixmap, decoder.info.output_width, decoder.info.output_height, false)) return false;
     decoder.pixels = pixmap.rgba.data();

@@ -1,5 +1,6 @@
 // Replaces the program's operator new so that a test can see the largest single block
-// that our code asks for (libpng and libjpeg allocate through malloc and are not seen).
+// that our code asks for. libpng and libjpeg take their memory with malloc: with MinGW the
+// linker sends every call of malloc through the probe too (the CMake file asks it to).
 #include <cstdlib>
 #include <new>
 
@@ -8,10 +9,21 @@
 
 namespace {
 size_t largest = 0;
+void Note(size_t size) {
+    if (size > largest) largest = size;
+}
 }  // namespace
 
+#ifdef __MINGW32__
+extern "C" void* __real_malloc(size_t size);
+extern "C" void* __wrap_malloc(size_t size) {
+    Note(size);
+    return __real_malloc(size);
+}
+#endif
+
 void* operator new(size_t size) {
-    if (size > largest) largest = size;
+    Note(size);
     if (void* block = std::malloc(size ? size : 1)) return block;
     throw std::bad_alloc();
 }

@@ -113,4 +113,98 @@ TEST(JpegReader, ReadsAProgressiveFileWholeBeforeAllocatingItsPicture) {
     EXPECT_TRUE(RefusedCheaply(WithSize(SmallJpeg(true), 8000, 8000)));
 }
 
+// ---- Where the segments of a file lie ----------------------------------------------------
+
+struct Scan {
+    size_t header;  // its marker
+    size_t data;    // its first byte of coded data
+    size_t end;     // the marker that follows its coded data
+};
+
+size_t SegmentEnd(const Bytes& jpeg, size_t marker) { return marker + 2 + (jpeg[marker + 2] << 8 | jpeg[marker + 3]); }
+
+// In coded data 0xFF is followed by a stuffed 0 or a restart marker; anything else ends it.
+size_t EndOfCodedData(const Bytes& jpeg, size_t at) {
+    for (; at + 1 < jpeg.size(); ++at) {
+        const uint8_t next = jpeg[at + 1];
+        if (jpeg[at] == 0xFF && next != 0 && next != 0xFF && (next < 0xD0 || next > 0xD7)) return at;
+    }
+    return jpeg.size();
+}
+
+std::vector<Scan> Scans(const Bytes& jpeg) {
+    std::vector<Scan> scans;
+    for (size_t at = 2; at + 4 <= jpeg.size() && jpeg[at + 1] != 0xD9;) {
+        if (jpeg[at + 1] != 0xDA) {
+            at = SegmentEnd(jpeg, at);
+            continue;
+        }
+        const size_t data = SegmentEnd(jpeg, at);
+        scans.push_back({at, data, EndOfCodedData(jpeg, data)});
+        at = scans.back().end;
+    }
+    if (scans.empty()) ADD_FAILURE() << "no scan";
+    return scans;
+}
+
+Bytes Inserted(Bytes jpeg, size_t at, const Bytes& bytes) {
+    jpeg.insert(jpeg.begin() + static_cast<ptrdiff_t>(at), bytes.begin(), bytes.end());
+    return jpeg;
+}
+
+Bytes UpToFirstCodedData(const Bytes& jpeg) {
+    return Bytes(jpeg.begin(), jpeg.begin() + static_cast<ptrdiff_t>(Scans(jpeg)[0].data));
+}
+
+// Comment segments of the largest length, put after the JFIF header.
+Bytes WithComments(const Bytes& jpeg, int count) {
+    Bytes comment = {0xFF, 0xFE, 0xFF, 0xFF};
+    comment.resize(2 + 0xFFFF, 'x');
+    Bytes padded = jpeg;
+    for (int i = 0; i < count; ++i) padded = Inserted(padded, SegmentEnd(jpeg, 2), comment);
+    return padded;
+}
+
+// ---- How short a file may be for its picture ---------------------------------------------
+
+TEST(JpegReader, RefusesAFileTooShortForItsPictureBeforeAllocatingIt) {
+    // 8192x8192 in 4:2:0 is 1.5 million blocks: at least 192 KB of coded data.
+    for (bool progressive : {false, true}) {
+        const Bytes noData = UpToFirstCodedData(WithSize(SmallJpeg(progressive), 8192, 8192));
+        EXPECT_TRUE(RefusedCheaply(noData)) << progressive;
+        // 256 KB of comments make the file long enough, but none of it is coded data.
+        EXPECT_TRUE(RefusedCheaply(WithComments(noData, 4))) << progressive;
+    }
+}
+
+TEST(JpegReader, TakesAFileAsShortAsHuffmanCodingAllows) {
+    for (bool grey : {true, false}) {
+        JpegOptions options = Jpeg(grey, false);
+        options.dcOnly = true;
+        const Picture flat = Pattern({{128, 128, 128, 255}}, 2048, 1024);
+        const Bytes jpeg = EncodeJpeg(flat, options);
+        // Flat mid-grey in one DC scan: one bit for each block of 8x8, of the luma and, at a
+        // quarter of its blocks each, of the two chroma components.
+        const size_t lumaBlocks = (2048 / 8) * (1024 / 8);
+        const size_t blocks = grey ? lumaBlocks : lumaBlocks + 2 * (lumaBlocks / 4);
+        const Scan scan = Scans(jpeg)[0];
+        ASSERT_EQ(scan.end - scan.data, blocks / 8) << grey;
+        const auto pixmap = Decode(jpeg);
+        ASSERT_TRUE(pixmap) << grey;
+        EXPECT_TRUE(SamePixels(flat, *pixmap, 1)) << grey;
+    }
+}
+
+TEST(JpegReader, TakesAnArithmeticCodedFileShorterThanHuffmanCodingCouldBe) {
+    JpegOptions options = Jpeg(true, false);
+    options.arithmetic = true;
+    const Picture flat = Pattern({{128, 128, 128, 255}}, 2048, 1024);
+    const Bytes jpeg = EncodeJpeg(flat, options);
+    // Less than a bit for each of its 32768 blocks, headers and all.
+    ASSERT_LT(jpeg.size(), 32768u / 8);
+    const auto pixmap = Decode(jpeg);
+    ASSERT_TRUE(pixmap);
+    EXPECT_TRUE(SamePixels(flat, *pixmap, 1));
+}
+
 }  // namespace
