@@ -3,6 +3,7 @@
 // and everything with a destructor lives in ReadPng, which no jump crosses.
 #include <png.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstring>
 
@@ -13,10 +14,6 @@ namespace gfx::picture {
 
 namespace {
 
-// Larger ancillary chunks (text, ICC profiles) are refused; image data is streamed and
-// not bounded by this.
-constexpr png_alloc_size_t kMaxChunkBytes = 8 * 1024 * 1024;
-constexpr png_uint_32 kMaxCachedChunks = 256;
 // Deflate never packs more than 1032 bytes into one.
 constexpr uint64_t kMostDeflateRatio = 1032;
 
@@ -35,6 +32,19 @@ void ReadFromMemory(png_structp png, png_bytep out, size_t count) {
 // Leaves straight away, before libpng's default handler could print anything.
 [[noreturn]] void FailDecode(png_structp png, png_const_charp) { png_longjmp(png, 1); }
 void IgnoreWarning(png_structp, png_const_charp) {}
+
+// The bytes of image data that the file holds, as far as it goes: the IDAT chunks. Side
+// chunks, which can pad a file to any length, do not count.
+uint64_t ImageDataBytes(ByteView file) {
+    uint64_t total = 0;
+    for (uint64_t at = 8; file.Holds(at, 8);) {
+        const uint64_t length = png_get_uint_32(file.data + at);
+        const uint64_t data = at + 8;
+        if (std::memcmp(file.data + at + 4, "IDAT", 4) == 0) total += std::min(length, file.size - data);
+        at = data + length + 4;
+    }
+    return total;
+}
 
 struct PngLayout {
     png_uint_32 width;
@@ -104,15 +114,17 @@ bool ReadPng(ByteView file, Pixmap& pixmap) {
     PngDecoder decoder;
     if (!decoder.Ready()) return false;
     png_set_user_limits(decoder.png(), kMaxPictureSide, kMaxPictureSide);
-    png_set_chunk_cache_max(decoder.png(), kMaxCachedChunks);
-    png_set_chunk_malloc_max(decoder.png(), kMaxChunkBytes);
+    // Of the side chunks only tRNS gives the pixels anything; libpng passes over the rest
+    // unread. Left to libpng, a text, palette or Exif chunk gets a block of the length it
+    // claims: the chunk size limit makes libpng only warn.
+    png_set_keep_unknown_chunks(decoder.png(), PNG_HANDLE_CHUNK_NEVER, nullptr, -1);
     MemorySource source{file, 0};
     png_set_read_fn(decoder.png(), &source, ReadFromMemory);
 
     PngLayout layout{};
     if (!ReadLayout(decoder.png(), decoder.info(), &layout)) return false;
     // Before the pixels are allocated, so that a short file cannot claim a large picture.
-    if (layout.storedBytes > file.size * kMostDeflateRatio) return false;
+    if (layout.storedBytes > ImageDataBytes(file) * kMostDeflateRatio) return false;
     if (!SizePixmap(pixmap, layout.width, layout.height, layout.hasAlpha)) return false;
     return ReadRows(decoder.png(), &layout, pixmap.rgba.data());
 }

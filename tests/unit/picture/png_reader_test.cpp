@@ -119,4 +119,76 @@ TEST(PngReader, TheSizeMendingAloneKeepsAFileValid) {
     EXPECT_TRUE(Decode(WithSize(SmallPng(), 40, 30)));
 }
 
+// ---- Side chunks --------------------------------------------------------------------------
+
+constexpr size_t kEndOfHeader = 33;  // signature and IHDR
+
+void PutBigEndian(Bytes& out, uint32_t value) {
+    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(value >> shift));
+}
+
+// A whole chunk, its checksum right.
+Bytes Chunk(const char* type, const Bytes& data) {
+    Bytes chunk;
+    PutBigEndian(chunk, static_cast<uint32_t>(data.size()));
+    chunk.insert(chunk.end(), type, type + 4);
+    chunk.insert(chunk.end(), data.begin(), data.end());
+    const uLong crc = crc32(crc32(0, nullptr, 0), chunk.data() + 4, static_cast<uInt>(data.size() + 4));
+    PutBigEndian(chunk, static_cast<uint32_t>(crc));
+    return chunk;
+}
+
+// The file with a chunk between its header and its image data.
+Bytes WithSideChunk(Bytes png, const Bytes& chunk) {
+    png.insert(png.begin() + kEndOfHeader, chunk.begin(), chunk.end());
+    return png;
+}
+
+TEST(PngReader, TheAllocationProbeSeesLibpngsOwnBlocks) {
+    // libpng holds a row of 16-bit RGBA as the file stores it, twice the pixmap's row.
+    const Picture wide = Pattern(kColourAlpha, 16384, 1);
+    const Bytes png = EncodePng(wide, {6, 16});
+    EXPECT_GE(LargestAllocationDuring([&] { ASSERT_TRUE(Decode(png)); }), size_t{16384 * 8});
+}
+
+class SideChunk : public ::testing::TestWithParam<const char*> {};
+
+// A side chunk claims 2 GiB and holds nothing: 41 bytes in all.
+TEST_P(SideChunk, ThatClaimsMoreThanTheFileHoldsCostsNothing) {
+    const Bytes whole = SmallPng();
+    Bytes png(whole.begin(), whole.begin() + kEndOfHeader);
+    PutBigEndian(png, 0x7FFFFFFF);
+    png.insert(png.end(), GetParam(), GetParam() + 4);
+    ASSERT_EQ(png.size(), 41u);
+    EXPECT_TRUE(RefusedCheaply(png));
+}
+
+// The reader needs none of these chunks: one larger than any block it takes is passed over.
+TEST_P(SideChunk, LargerThanAnyBlockTheReaderTakesIsPassedOver) {
+    const Bytes png = WithSideChunk(SmallPng(), Chunk(GetParam(), Bytes(12 << 20, 'x')));
+    bool decoded = false;
+    EXPECT_LT(LargestAllocationDuring([&] { decoded = Decode(png).has_value(); }), kSmallAllocation);
+    EXPECT_TRUE(decoded);
+}
+
+INSTANTIATE_TEST_SUITE_P(TextPaletteAndExif, SideChunk, ::testing::Values("tEXt", "zTXt", "iTXt", "sPLT", "eXIf"),
+                         [](const auto& info) { return std::string(info.param); });
+
+TEST(PngReader, CountsOnlyImageDataTowardsTheSizeAFileCanHold) {
+    // 16384x4096 RGB needs 195 KB of image data at deflate's best; this file has the image
+    // data of a 40x30 picture, and 256 KB of side chunks: text, or a kind libpng does not know.
+    for (const char* type : {"tEXt", "prVt"}) {
+        const Bytes padded = WithSideChunk(WithSize(SmallPng(), 16384, 4096), Chunk(type, Bytes(256 << 10, 'x')));
+        EXPECT_TRUE(RefusedCheaply(padded)) << type;
+    }
+}
+
+TEST(PngReader, TakesAFlatPictureThatDeflatePacksNearItsBest) {
+    // About 930 bytes to one, near the 1032 that the size check allows.
+    const Picture flat = Pattern({{90, 160, 30, 255}}, 8192, 2048);
+    const auto pixmap = Decode(EncodePng(flat, {2, 8}));
+    ASSERT_TRUE(pixmap);
+    EXPECT_TRUE(SamePixels(flat, *pixmap));
+}
+
 }  // namespace
