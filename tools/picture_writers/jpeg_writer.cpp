@@ -73,6 +73,7 @@ Bytes EncodeJpeg(const Picture& picture, const JpegOptions& options) {
         jpeg_simple_progression(&info);
     }
 
+    info.restart_interval = static_cast<unsigned>(options.restartInterval);
     info.arith_code = options.arithmetic;
     jpeg_start_compress(&info, TRUE);
     Bytes converted(static_cast<size_t>(picture.width) * 4);

@@ -53,6 +53,8 @@ struct JpegOptions {
     // format lets the AC coefficients go unsent): the fewest bits a Huffman-coded file can
     // spend on a block.
     bool dcOnly = false;
+    // A restart marker after every this many MCUs, as cameras write them; 0 for none.
+    int restartInterval = 0;
     // Arithmetic coding instead of Huffman coding.
     bool arithmetic = false;
 };

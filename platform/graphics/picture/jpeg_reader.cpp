@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include <jpeglib.h>
+#include <jerror.h>
 
 #include "graphics/picture/picture_readers.h"
 #include "graphics/picture/pixmap_size.h"
@@ -30,10 +31,24 @@ struct Failure {
 
 [[noreturn]] void Fail(j_common_ptr common) { std::longjmp(reinterpret_cast<Failure*>(common->err)->jump, 1); }
 
-// libjpeg goes on after a warning with made-up data (grey for a truncated file); we take
-// the warning as the damage it reports. Trace messages (levels above 0) are ignored.
+// Where a file is cut short or its coded data is corrupt, libjpeg warns and goes on with
+// made-up data: grey or smeared blocks. Its other warnings (stray bytes before a marker,
+// a progression that does not add up, an unknown JFIF revision) leave the picture whole,
+// and viewers show such files.
+bool ReportsDamage(int messageCode) {
+    switch (messageCode) {
+        case JWRN_JPEG_EOF:
+        case JWRN_HIT_MARKER:
+        case JWRN_HUFF_BAD_CODE:
+        case JWRN_ARITH_BAD_CODE:
+        case JWRN_MUST_RESYNC: return true;
+        default: return false;
+    }
+}
+
+// Warnings are level -1; trace messages, at levels from 0 up, are ignored.
 void OnMessage(j_common_ptr common, int level) {
-    if (level < 0) Fail(common);
+    if (level < 0 && ReportsDamage(common->err->msg_code)) Fail(common);
 }
 
 void CountScans(j_common_ptr common) {

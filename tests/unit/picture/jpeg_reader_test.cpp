@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <csetjmp>
+#include <cstdio>
+
+#include <jerror.h>
+#include <jpeglib.h>
+
 #include "allocation_probe.h"
 #include "picture_fixtures.h"
 
@@ -206,5 +212,165 @@ TEST(JpegReader, TakesAnArithmeticCodedFileShorterThanHuffmanCodingCouldBe) {
     ASSERT_TRUE(pixmap);
     EXPECT_TRUE(SamePixels(flat, *pixmap, 1));
 }
+
+// ---- Files that libjpeg warns about --------------------------------------------------------
+
+constexpr int kNoWarning = -1;
+constexpr int kFatalError = -2;
+
+struct WarningWatch {
+    jpeg_error_mgr manager;
+    std::jmp_buf jump;
+    int first;
+};
+
+void NoteWarning(j_common_ptr common, int level) {
+    auto* watch = reinterpret_cast<WarningWatch*>(common->err);
+    if (level < 0 && watch->first == kNoWarning) watch->first = common->err->msg_code;
+}
+
+[[noreturn]] void LeaveOnError(j_common_ptr common) { std::longjmp(reinterpret_cast<WarningWatch*>(common->err)->jump, 1); }
+
+// Reads the whole file to its end, as a viewer would; the reader under test stops once it
+// has the pixels. Only plain data lives here, since libjpeg's errors jump out.
+bool ReadToTheEnd(jpeg_decompress_struct* info, WarningWatch* watch, const Bytes& jpeg) {
+    if (setjmp(watch->jump)) return false;
+    jpeg_mem_src(info, jpeg.data(), static_cast<unsigned long>(jpeg.size()));
+    jpeg_read_header(info, TRUE);
+    jpeg_start_decompress(info);
+    JSAMPARRAY row = (*info->mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(info), JPOOL_IMAGE,
+                                                info->output_width * info->output_components, 1);
+    while (info->output_scanline < info->output_height) jpeg_read_scanlines(info, row, 1);
+    jpeg_finish_decompress(info);
+    return true;
+}
+
+// The first warning that libjpeg gives on the file, kNoWarning or kFatalError.
+int FirstWarning(const Bytes& jpeg) {
+    jpeg_decompress_struct info{};
+    WarningWatch watch{};
+    watch.first = kNoWarning;
+    info.err = jpeg_std_error(&watch.manager);
+    watch.manager.emit_message = NoteWarning;
+    watch.manager.error_exit = LeaveOnError;
+    jpeg_create_decompress(&info);
+    const bool read = ReadToTheEnd(&info, &watch, jpeg);
+    jpeg_destroy_decompress(&info);
+    return read ? watch.first : kFatalError;
+}
+
+Bytes Baseline() { return SmallJpeg(false); }
+Bytes Progressive() { return SmallJpeg(true); }
+Bytes WithRestarts() {
+    JpegOptions options = Jpeg(false, false);
+    options.restartInterval = 1;
+    return EncodeJpeg(Gradient(64, 48, false), options);
+}
+
+size_t MiddleOfCodedData(const Bytes& jpeg) {
+    const Scan scan = Scans(jpeg)[0];
+    return (scan.data + scan.end) / 2;
+}
+
+Bytes CutShort(const Bytes& jpeg) {
+    return Bytes(jpeg.begin(), jpeg.begin() + static_cast<ptrdiff_t>(MiddleOfCodedData(jpeg)));
+}
+
+size_t RestartMarker(const Bytes& jpeg, int number) {
+    for (size_t at = Scans(jpeg)[0].data; at + 1 < jpeg.size(); ++at) {
+        if (jpeg[at] == 0xFF && jpeg[at + 1] == 0xD0 + number) return at;
+    }
+    ADD_FAILURE() << "no restart marker " << number;
+    return 0;
+}
+
+struct WarnedFile {
+    const char* name;
+    // The file before its fault, as its encoder wrote it; and the file as it reaches us.
+    Bytes (*original)();
+    Bytes (*damage)(const Bytes& original);
+    int warning;
+    bool accepted;
+};
+
+// Files written by libjpeg, each then given one fault that files in use have. Refused are
+// only a file cut short and damaged coded data, where libjpeg would make up grey or smeared
+// blocks; whatever else it warns about leaves the picture whole.
+const WarnedFile kWarnedFiles[] = {
+    // Bytes before the end marker, as some cameras write them.
+    {"paddingBeforeTheEnd", Progressive,
+     [](const Bytes& j) { return Inserted(j, j.size() - 2, Bytes(64, 0)); }, JWRN_EXTRANEOUS_DATA, true},
+    // Stray bytes between two header segments.
+    {"paddingBetweenHeaderSegments", Baseline,
+     [](const Bytes& j) { return Inserted(j, SegmentEnd(j, 2), {0, 0}); }, JWRN_EXTRANEOUS_DATA, true},
+    // The first scan comes twice: a progression that does not add up.
+    {"scanSentTwice", Progressive,
+     [](const Bytes& j) {
+         const Scan first = Scans(j)[0];
+         return Inserted(j, first.end, Bytes(j.begin() + first.header, j.begin() + first.end));
+     },
+     JWRN_BOGUS_PROGRESSION, true},
+    // Zeros for the spectral selection, which a baseline scan does not use.
+    {"zeroScanParameters", Baseline,
+     [](const Bytes& j) {
+         Bytes zeroed = j;
+         const size_t data = Scans(j)[0].data;
+         zeroed[data - 3] = zeroed[data - 2] = zeroed[data - 1] = 0;
+         return zeroed;
+     },
+     JWRN_NOT_SEQUENTIAL, true},
+    {"jfifRevision2", Baseline,
+     [](const Bytes& j) {
+         Bytes newer = j;
+         newer[11] = 2;
+         return newer;
+     },
+     JWRN_JFIF_MAJOR, true},
+    {"baselineCutShort", Baseline, CutShort, JWRN_JPEG_EOF, false},
+    {"progressiveCutShort", Progressive, CutShort, JWRN_JPEG_EOF, false},
+    {"markerInsideCodedData", Baseline,
+     [](const Bytes& j) { return Inserted(j, MiddleOfCodedData(j), {0xFF, 0xD5}); }, JWRN_HIT_MARKER, false},
+    {"badHuffmanCode", Baseline,
+     [](const Bytes& j) {
+         Bytes ones = j;
+         for (size_t at = MiddleOfCodedData(j), end = at + 16; at < end; at += 2) ones[at] = 0xFF, ones[at + 1] = 0;
+         return ones;
+     },
+     JWRN_HUFF_BAD_CODE, false},
+    // One restart interval lost in transfer, with the marker after it.
+    {"restartIntervalLost", WithRestarts,
+     [](const Bytes& j) {
+         Bytes lost = j;
+         lost.erase(lost.begin() + RestartMarker(j, 2), lost.begin() + RestartMarker(j, 3));
+         return lost;
+     },
+     JWRN_MUST_RESYNC, false},
+};
+
+Picture ToPicture(const gfx::Pixmap& pixmap) {
+    Picture picture(pixmap.width, pixmap.height);
+    picture.rgba = pixmap.rgba;
+    return picture;
+}
+
+void PrintTo(const WarnedFile& file, std::ostream* out) { *out << file.name; }
+
+class WarnedJpeg : public ::testing::TestWithParam<WarnedFile> {};
+
+TEST_P(WarnedJpeg, IsRefusedOnlyWhenDamaged) {
+    const WarnedFile& file = GetParam();
+    const Bytes original = file.original();
+    ASSERT_EQ(FirstWarning(original), kNoWarning);
+    const Bytes damaged = file.damage(original);
+    ASSERT_EQ(FirstWarning(damaged), file.warning);
+    const auto pixmap = Decode(damaged);
+    ASSERT_EQ(pixmap.has_value(), file.accepted);
+    if (file.accepted) {
+        EXPECT_TRUE(SamePixels(ToPicture(*Decode(original)), *pixmap));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AsFoundInUse, WarnedJpeg, ::testing::ValuesIn(kWarnedFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
