@@ -14,7 +14,7 @@ void Note(size_t size) {
 }
 }  // namespace
 
-#ifdef __MINGW32__
+#ifdef ALLOCATION_PROBE_SEES_MALLOC
 extern "C" void* __real_malloc(size_t size);
 extern "C" void* __wrap_malloc(size_t size) {
     Note(size);

@@ -1,4 +1,6 @@
-// How much memory a piece of work asks for at once, through operator new.
+// How much memory a piece of work asks for at once, through operator new, and where the
+// build defines ALLOCATION_PROBE_SEES_MALLOC (MinGW), through malloc too: libpng's and
+// libjpeg's own blocks. Other compilers' static C runtimes give no way in.
 #pragma once
 
 #include <gtest/gtest.h>

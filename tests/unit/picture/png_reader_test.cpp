@@ -144,12 +144,14 @@ Bytes WithSideChunk(Bytes png, const Bytes& chunk) {
     return png;
 }
 
+#ifdef ALLOCATION_PROBE_SEES_MALLOC
 TEST(PngReader, TheAllocationProbeSeesLibpngsOwnBlocks) {
     // libpng holds a row of 16-bit RGBA as the file stores it, twice the pixmap's row.
     const Picture wide = Pattern(kColourAlpha, 16384, 1);
     const Bytes png = EncodePng(wide, {6, 16});
     EXPECT_GE(LargestAllocationDuring([&] { ASSERT_TRUE(Decode(png)); }), size_t{16384 * 8});
 }
+#endif
 
 class SideChunk : public ::testing::TestWithParam<const char*> {};
 
