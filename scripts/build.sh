@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Configures and builds everything into build/ (or $OVERLAY_BUILD_DIR).
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+source "$(dirname "$0")/common.sh"
+: >"$log"
 bash "$root/scripts/setup.sh"
-build_dir="${OVERLAY_BUILD_DIR:-$root/build}"
-deps="${OVERLAY_DEPS_CACHE:-/var/cache/overlay-deps}/mingw64"
 if [ ! -f "$build_dir/CMakeCache.txt" ]; then
-  cmake -S "$root" -B "$build_dir" -G Ninja \
+  step "configuring the build in $build_dir"
+  logged cmake -S "$root" -B "$build_dir" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
-    -DCMAKE_PREFIX_PATH="$deps" -DCMAKE_BUILD_TYPE=Release >/dev/null
+    -DCMAKE_PREFIX_PATH="$deps_cache/mingw64" -DCMAKE_BUILD_TYPE=Release
 fi
-cmake --build "$build_dir"
+step "building into $build_dir"
+shown cmake --build "$build_dir"

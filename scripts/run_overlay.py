@@ -1,5 +1,6 @@
 """Runs an overlay from its run folder: on the person's display until they end it, or, with
-no display, on a private Xvfb just long enough to take a screenshot of it.
+no display, on a private Xvfb just long enough to take a screenshot of it, then ends it with
+Escape. Exits with the program's own status.
 Usage: run_overlay.py BUILD_DIR template|chart"""
 import os
 import subprocess
@@ -8,7 +9,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "tests" / "e2e"))
 
-from harness import screen  # noqa: E402
+from harness import screen, x_input  # noqa: E402
 from harness.probe import Probe  # noqa: E402
 from harness.programs import CHART, TEMPLATE  # noqa: E402
 from harness.waiting import WaitTimeout, wait_until  # noqa: E402
@@ -19,11 +20,16 @@ from harness.xserver import PrivateDisplay  # noqa: E402
 BACKDROP = (0, 96, 160)
 
 
+def step(text):
+    print(f"==> {text}", flush=True)
+
+
 def run_on_persons_display(build, program, run_dir):
-    exe = run_dir / program.exe
-    status = subprocess.run(["wine", str(exe)], cwd=run_dir, env=build.env(), stdin=subprocess.DEVNULL).returncode
-    print(f"{program.exe} ended with exit status {status}")
-    return 0
+    step(f"starting {program.exe} on display {build.display()}: Escape or its close box ends it")
+    status = subprocess.run(["wine", str(run_dir / program.exe)], cwd=run_dir, env=build.env(),
+                            stdin=subprocess.DEVNULL).returncode
+    step(f"{program.exe} ended with exit status {status}")
+    return status
 
 
 def has_drawn(build, client):
@@ -33,30 +39,39 @@ def has_drawn(build, client):
 
 
 def screenshot_on_private_display(build_dir, program, run_dir):
+    step("starting a private X display")
     display = PrivateDisplay()
     build = Build(build_dir, display=display.name)
     process = probe = None
     try:
         screen.paint_root(build, BACKDROP)
+        step(f"starting {program.exe} on display {display.name}")
         process = WineProcess(build, run_dir / program.exe, run_dir, run_dir.parent / f"{run_dir.name}-output.log")
         probe = Probe(build)
         try:
             hwnd = probe.wait_window(program.title, timeout=60, process=process)
-        except AssertionError:
-            if process.running():
-                raise
-            print(f"{program.exe} ended with exit status {process.process.returncode} before its window appeared")
-            print(process.output(), end="")
-            return 1
+        except AssertionError as failure:
+            print(failure, file=sys.stderr)
+            print(f"what the program printed: {process.log_path}", file=sys.stderr)
+            return process.process.returncode or 1
+        step("waiting for the first frame")
         client = probe.state(hwnd)["client"]
         try:
             wait_until(lambda: has_drawn(build, client), 30, "the first frame", interval=0.2)
         except WaitTimeout as late:
-            print(f"{late}; the screenshot shows what there was")
+            print(f"{late}; the window stays black while picture 1 is missing or cannot be read")
         shot = run_dir.parent / f"{run_dir.name}-screenshot.png"
         screen.save_png(build, shot)
-        print(shot)
-        return 0
+        step(f"screenshot saved: {shot}")
+        step(f"ending {program.exe} with Escape")
+        x_input.press(build, program.title, "Escape")
+        try:
+            status = process.wait_exit(15)
+        except WaitTimeout as late:
+            print(late, file=sys.stderr)
+            return 1
+        step(f"{program.exe} ended with exit status {status}")
+        return status
     finally:
         if probe:
             probe.end()
@@ -66,7 +81,7 @@ def screenshot_on_private_display(build_dir, program, run_dir):
 
 
 def main():
-    build_dir, which = Path(sys.argv[1]), sys.argv[2]
+    build_dir, which = Path(sys.argv[1]).resolve(), sys.argv[2]
     program = {"template": TEMPLATE, "chart": CHART}[which]
     run_dir = build_dir / "run" / which
     if os.environ.get("DISPLAY"):

@@ -3,9 +3,9 @@
 # libjpeg-turbo cross-built for mingw-w64 from Debian's own source packages.
 # Idempotent; the cross-built libraries are cached outside the source tree.
 set -euo pipefail
+source "$(dirname "$0")/common.sh"
 
-CACHE_DIR="${OVERLAY_DEPS_CACHE:-/var/cache/overlay-deps}"
-PREFIX="$CACHE_DIR/mingw64"
+PREFIX="$deps_cache/mingw64"
 STAMP="$PREFIX/.complete-v1"
 
 packages=(
@@ -27,6 +27,7 @@ enable_source_entries() {
   # Source entries mirror the machine's own binary entries, so no host is named here.
   local out=/etc/apt/sources.list.d/overlay-deb-src.sources
   [ -f "$out" ] && return 0
+  step "adding source entries to apt's lists (/etc/apt/sources.list.d/overlay-deb-src.*)"
   local tmp
   tmp=$(mktemp)
   if [ -f /etc/apt/sources.list.d/debian.sources ]; then
@@ -38,49 +39,50 @@ enable_source_entries() {
     [ -s "$tmp" ] && "${sudo_cmd[@]}" cp "$tmp" /etc/apt/sources.list.d/overlay-deb-src.list
   fi
   rm -f "$tmp"
-  "${sudo_cmd[@]}" apt-get update -qq
+  logged "${sudo_cmd[@]}" apt-get update
 }
 
-if [ ${#need_install[@]} -gt 0 ] || [ ! -f "$STAMP" ]; then
-  if [ ${#need_install[@]} -gt 0 ]; then
-    "${sudo_cmd[@]}" apt-get update -qq
-    "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${need_install[@]}" >/dev/null
-  fi
+if [ ${#need_install[@]} -gt 0 ]; then
+  step "installing Debian packages: ${need_install[*]}"
+  logged "${sudo_cmd[@]}" apt-get update
+  logged "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${need_install[@]}"
 fi
 
 [ -f "$STAMP" ] && exit 0
 
 enable_source_entries
-mkdir -p "$CACHE_DIR/src" "$PREFIX"
-toolchain="$(cd "$(dirname "$0")/.." && pwd)/cmake/mingw-w64-x86_64.cmake"
+mkdir -p "$deps_cache/src" "$PREFIX"
+toolchain="$root/cmake/mingw-w64-x86_64.cmake"
+
+source_dir() {
+  find "$deps_cache/src" -maxdepth 1 -mindepth 1 -type d -name "$1-*" | head -n1
+}
 
 fetch_source() {
-  local pkg=$1
-  local dir
-  dir=$(find "$CACHE_DIR/src" -maxdepth 1 -mindepth 1 -type d -name "$pkg-*" | head -n1)
-  if [ -z "$dir" ]; then
-    (cd "$CACHE_DIR/src" && apt-get source -qq "$pkg" >/dev/null 2>&1)
-    dir=$(find "$CACHE_DIR/src" -maxdepth 1 -mindepth 1 -type d -name "$pkg-*" | head -n1)
-  fi
-  echo "$dir"
+  [ -n "$(source_dir "$1")" ] && return 0
+  step "fetching the source of $1 into $deps_cache/src"
+  (cd "$deps_cache/src" && logged apt-get source "$1")
 }
 
 build_cmake_lib() {
   local src=$1; shift
-  local bld="$CACHE_DIR/build/$(basename "$src")"
-  cmake -S "$src" -B "$bld" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+  local bld="$deps_cache/build/$(basename "$src")"
+  step "building $(basename "$src") for Windows into $PREFIX"
+  logged cmake -S "$src" -B "$bld" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$PREFIX" \
-    -DCMAKE_PREFIX_PATH="$PREFIX" "$@" >/dev/null
-  cmake --build "$bld" >/dev/null
-  cmake --install "$bld" >/dev/null
+    -DCMAKE_PREFIX_PATH="$PREFIX" "$@"
+  shown cmake --build "$bld"
+  logged cmake --install "$bld"
 }
 
-png_src=$(fetch_source libpng1.6)
+fetch_source libpng1.6
+png_src=$(source_dir libpng1.6)
 build_cmake_lib "$png_src" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF -DPNG_EXECUTABLES=OFF \
   -DZLIB_LIBRARY=/usr/x86_64-w64-mingw32/lib/libz.a -DZLIB_INCLUDE_DIR=/usr/x86_64-w64-mingw32/include \
   -DPNG_ARM_NEON=off -DSKIP_INSTALL_EXECUTABLES=ON
 
-jpeg_src=$(fetch_source libjpeg-turbo)
+fetch_source libjpeg-turbo
+jpeg_src=$(source_dir libjpeg-turbo)
 build_cmake_lib "$jpeg_src" -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF -DWITH_SIMD=ON \
   -DCMAKE_ASM_NASM_COMPILER=nasm -DREQUIRE_SIMD=ON
 

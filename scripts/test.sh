@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test, unit and end-to-end.
+# Builds everything and runs every test, unit and end-to-end; arguments go to ctest.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+source "$(dirname "$0")/common.sh"
 bash "$root/scripts/build.sh"
-build_dir="${OVERLAY_BUILD_DIR:-$root/build}"
+step "running the tests"
 cd "$build_dir"
 ctest --output-on-failure -j "$(nproc)" "$@"

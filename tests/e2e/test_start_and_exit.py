@@ -13,7 +13,7 @@ WAYS_TO_END = {
     "Escape": lambda overlay: overlay.press("Escape"),
     "Alt+F4": lambda overlay: overlay.press("alt+F4"),
     "WM_CLOSE": lambda overlay: overlay.probe.close(overlay.hwnd),
-    "close box": lambda overlay: overlay.probe.close_box(overlay.hwnd),
+    "close box": lambda overlay: overlay.click_close_box(),
     "AppTerminate": lambda overlay: overlay.probe.terminate(overlay.hwnd),
 }
 

@@ -18,11 +18,21 @@ constexpr Colour kPanelEdge{40, 40, 40};
 const Colour kSeries[] = {{30, 110, 220}, {40, 180, 80}, {240, 170, 20}, {150, 60, 200}, {20, 190, 190},
                           {230, 90, 140}};
 
-// The see-through red panel with its frame and axes; values run from 0 to 100.
-Raster Panel() {
+constexpr Colour kShadeTop{70, 80, 110};
+constexpr Colour kShadeBottom{15, 20, 35};
+
+enum class Backdrop { SeeThrough, Shaded };
+
+// The panel with its frame and axes, values running from 0 to 100, inside it the see-through
+// red or a shade from top to bottom.
+Raster Panel(Backdrop backdrop) {
     Raster raster(kWidth, kHeight, kClear);
     raster.Rect(0, 0, kWidth, kHeight, kPanelEdge);
-    raster.Rect(6, 6, kWidth - 6, kHeight - 6, kKeyRed);
+    if (backdrop == Backdrop::Shaded) {
+        raster.VerticalGradient(6, 6, kWidth - 6, kHeight - 6, kShadeTop, kShadeBottom);
+    } else {
+        raster.Rect(6, 6, kWidth - 6, kHeight - 6, kKeyRed);
+    }
     for (int value = 0; value <= 100; value += 20) {
         const double y = kBottom - (kBottom - kTop) * value / 100.0;
         raster.Line({kLeft - 6, y}, {kLeft, y}, 2, kWhite);
@@ -72,7 +82,8 @@ void Pie(Raster& raster, const std::vector<double>& shares, bool ring) {
 }  // namespace
 
 picture_writers::Picture ChartPicture(int number) {
-    Raster raster = number <= 6 ? Panel() : Raster(kWidth, kHeight, kClear);
+    Raster raster = number <= 6 ? Panel(number == 3 ? Backdrop::Shaded : Backdrop::SeeThrough)
+                                : Raster(kWidth, kHeight, kClear);
     if (number >= 7) {
         raster.Rect(0, 0, kWidth, kHeight, kKeyRed);
         raster.Ring({kWidth / 2.0, kHeight / 2.0}, 120, 126, kPanelEdge);

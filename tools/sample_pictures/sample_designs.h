@@ -7,10 +7,12 @@
 namespace samples {
 
 // Protractors, reticles and scales with degree marks and an arrow that shows 0 degrees,
-// their see-through parts in the colour-key red.
+// their see-through parts in the colour-key red; number 5, meant to be stored as JPEG, which
+// cannot hold that red exactly, is shaded like a photograph and has no see-through part.
 picture_writers::Picture TemplatePicture(int number);
 
-// Bar, line and pie charts on a panel of the colour-key red.
+// Bar, line and pie charts on a panel of the colour-key red; number 3, meant to be stored as
+// JPEG, on a shaded panel instead.
 picture_writers::Picture ChartPicture(int number);
 
 }  // namespace samples

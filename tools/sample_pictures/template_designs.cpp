@@ -45,6 +45,10 @@ constexpr Colour kGreen{40, 220, 90};
 constexpr Colour kCyan{40, 200, 230};
 constexpr Colour kBlack{0, 0, 0};
 constexpr Colour kOrange{250, 140, 30};
+constexpr Colour kSkyTop{10, 20, 60};
+constexpr Colour kSkyBottom{90, 150, 200};
+constexpr Colour kBrassLight{255, 240, 180};
+constexpr Colour kBrassDark{110, 80, 30};
 
 }  // namespace
 
@@ -80,9 +84,10 @@ picture_writers::Picture TemplatePicture(int number) {
             }
             DrawZeroArrow(raster, 160, kOrange);
             break;
-        case 5:  // concentric circles with marks every ten degrees
-            for (double r : {60.0, 110.0, 160.0}) raster.Ring(kCentre, r - 3, r, kCyan);
-            raster.Disc(kCentre, 57, kKeyRed);
+        case 5:  // a shaded brass dial on an evening sky, like a photograph: no see-through part
+            raster.VerticalGradient(0, 0, kSide, kSide, kSkyTop, kSkyBottom);
+            raster.ShadedDisc(kCentre, 165, kBrassLight, kBrassDark);
+            for (double r : {60.0, 110.0}) raster.Ring(kCentre, r - 3, r, kNavy);
             DrawScale(raster, {165, 195, 0, 350, 10, kNavy, kCyan});
             DrawZeroArrow(raster, 160, kWhite);
             break;

@@ -9,6 +9,9 @@ STATUS_LINE_CELLS = 16
 # A settings file whose lines end in no digit: it changes neither the size nor the step.
 NEUTRAL_SETTINGS = ["width", "", "x", "height", "-", "?", "step"]
 
+# What a window's hit test answers over its caption's close button.
+HTCLOSE = 20
+
 BLUE, YELLOW, RED, WHITE, BLACK = (0, 0, 255), (255, 255, 0), (255, 0, 0), (255, 255, 255), (0, 0, 0)
 
 
@@ -73,6 +76,12 @@ class RunningOverlay:
         """A left click at client position x, y."""
         left, top = self.client()[:2]
         x_input.click(self.build, left + x, top + y)
+
+    def click_close_box(self):
+        """A real left click on the close button that Wine draws in the caption."""
+        button = self.probe.close_button(self.hwnd)
+        self.case.assertEqual(button["hit"], HTCLOSE, f"the window's hit test at {button}")
+        x_input.click(self.build, button["x"], button["y"])
 
     def status_line(self):
         left, top = self.client()[:2]

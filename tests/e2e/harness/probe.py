@@ -57,6 +57,10 @@ class Probe:
     def close_box(self, hwnd):
         return self.ask(f"closebox {hwnd}")["ok"]
 
+    def close_button(self, hwnd):
+        """The screen point at the centre of the caption's close button, and the window's hit test there."""
+        return self.ask(f"closebutton {hwnd}")
+
     def terminate(self, hwnd):
         return self.ask(f"terminate {hwnd}")["ok"]
 

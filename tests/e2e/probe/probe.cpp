@@ -4,6 +4,7 @@
 //   state HWND            rectangles, styles, layering, focus and child windows
 //   close HWND            posts WM_CLOSE
 //   closebox HWND         posts what the close box sends: WM_SYSCOMMAND with SC_CLOSE
+//   closebutton HWND      where the caption's close button lies on the screen, and the hit test there
 //   command HWND ID       posts WM_COMMAND with the control ID (a message box's button)
 //   place HWND X Y W H    moves and sizes the window so that its client area is W x H at X, Y
 //   cover HWND MS         puts a topmost window of ours at the top and waits up to MS for HWND to be above it
@@ -15,6 +16,7 @@
 #include <sstream>
 #include <string>
 
+#include "close_button.h"
 #include "cover_window.h"
 #include "json_writer.h"
 #include "text.h"
@@ -84,6 +86,7 @@ std::string Answer(const std::string& line, bool& quit) {
         bool posted = PostMessageW(ReadHandle(words), WM_SYSCOMMAND, SC_CLOSE, 0) != FALSE;
         return JsonWriter().BeginObject().Field("ok", posted).EndObject().Text();
     }
+    if (verb == "closebutton") return DescribeCloseButton(ReadHandle(words));
     if (verb == "command") {
         HWND window = ReadHandle(words);
         int id = 0;
