@@ -1,6 +1,7 @@
 """What each program draws, read off the screen: the picture centred one pixel for one,
-turned in the template build, cut at the canvas's edges, pure red keyed out to a hole, and
-alpha mixed (template) or masked at one half (chart)."""
+turned in the template build, cut at the canvas's edges, pure red keyed out to a hole,
+alpha mixed (template) or masked at one half (chart), and a picture without alpha loaded
+with its black made transparent and sampled with linear filtering."""
 import sys
 import unittest
 from pathlib import Path
@@ -11,6 +12,7 @@ from harness.bmp import bmp_bytes  # noqa: E402
 from harness.case import ROOT_COLOUR, EndToEndCase  # noqa: E402
 from harness.overlay import BLACK, BLUE, RED, WHITE, YELLOW, RunningOverlay, two_halves  # noqa: E402
 from harness.programs import CHART, TEMPLATE  # noqa: E402
+from harness.waiting import wait_until  # noqa: E402
 
 # 513 by 401, rotation step 10.
 SETTINGS = ["5", "1", "3", "4", "0", "1", "9"]
@@ -47,6 +49,32 @@ def big_halves():
     return 600, 600, lambda x, y: (BLUE if x < 300 else YELLOW) + (255,)
 
 
+def dots():
+    """41x21, 24-bit so without alpha: white dots on black left of x 20, black dots on white
+    from it, a dot at every even x and y. Its odd size puts its handle, at 256, 256 on the
+    512x512 canvas, on a half pixel: each canvas pixel samples the corner where four picture
+    pixels meet, of which one is a dot."""
+    def pixel(x, y):
+        dot = x % 2 == 0 and y % 2 == 0
+        return (WHITE if dot == (x < 20) else BLACK) + (255,)
+    return bmp_bytes(41, 21, pixel)
+
+
+# Canvas pixels whose corners lie well inside the white-dotted (one in four white) and the
+# black-dotted (three in four) parts of the dots.
+WHITE_DOTTED = [(x, y) for x in range(240, 244) for y in range(254, 258)]
+BLACK_DOTTED = [(x, y) for x in range(266, 270) for y in range(254, 258)]
+# Filtered, each canvas pixel mixes its four corners, black there with alpha 0: a quarter of
+# white at alpha a quarter, three quarters at three quarters. Alpha mixing (template) puts
+# 255 / 16 = 16 and 255 * 9 / 16 = 143 on the black; masked blending (chart) leaves alpha
+# below a half undrawn and draws the rest opaque, 0 and 191. Unmasked, both builds show 64
+# and 191; unfiltered, every pixel is 0 or 255.
+DOTS_GREY = {TEMPLATE: (16, 143), CHART: (0, 191)}
+# Each of the three drivers draws 16 and 145, 0 and 192 here: filtering rounds a few levels
+# off, while the cases above lie 48 levels and more apart.
+DOTS_TOLERANCE = 8
+
+
 def pictures(program):
     """1: the two halves; 2: the alpha columns; 3: larger than the canvas; 4: the two halves
     swapped; 5: the two halves as a BMP file under the PNG name."""
@@ -79,6 +107,23 @@ class DrawingCase(EndToEndCase):
         # Nothing of the key sink (white, with a caret) shows anywhere below the status line.
         below_status_line = set(shot.region(shot.left, shot.top + 40, shot.width, shot.height - 40))
         self.assertLessEqual(below_status_line, {BLACK, BLUE, YELLOW})
+
+    def check_masked_and_filtered(self, program):
+        """Black in a picture without alpha is not drawn, and the picture is sampled filtered."""
+        overlay = RunningOverlay(self, program, pictures={program.pictures[0]: dots()})
+        left, top = overlay.client()[:2]
+
+        def drawn():
+            """A frame with the picture: where three in four are white, not all is black."""
+            shot = overlay.shot()
+            return shot if any(shot.pixel(left + x, top + y) != BLACK for x, y in BLACK_DOTTED) else None
+        shot = wait_until(drawn, 10, "a frame with the dots")
+        for name, places, grey in zip(("white-dotted", "black-dotted"), (WHITE_DOTTED, BLACK_DOTTED),
+                                      DOTS_GREY[program]):
+            with self.subTest(name):
+                seen = [shot.pixel(left + x, top + y) for x, y in places]
+                far = [colour for colour in seen if any(abs(c - grey) > DOTS_TOLERANCE for c in colour)]
+                self.assertEqual(far, [], f"grey {grey} expected, {sorted(set(seen))} seen")
 
     def check_cut_at_the_edges(self, overlay):
         overlay.press("3")
@@ -125,6 +170,9 @@ class TemplateDrawing(DrawingCase):
         overlay.press("1")
         self.check_resized(overlay)
 
+    def test_a_picture_without_alpha_masked_and_filtered(self):
+        self.check_masked_and_filtered(TEMPLATE)
+
 
 class ChartDrawing(DrawingCase):
     def test_centred_upright_masked_and_keyed(self):
@@ -139,6 +187,9 @@ class ChartDrawing(DrawingCase):
         self.check_cut_at_the_edges(overlay)
         overlay.press("1")
         self.check_resized(overlay)
+
+    def test_a_picture_without_alpha_masked_and_filtered(self):
+        self.check_masked_and_filtered(CHART)
 
 
 if __name__ == "__main__":

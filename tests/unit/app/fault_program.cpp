@@ -3,7 +3,7 @@
 //   thread   fault on a second thread instead of the main thread
 //   unknown  raise a code that the handler does not name, instead of writing through null
 //   overflow overflow the stack, instead of writing through null
-//   window   fault while a window of the faulting thread is active, which owns the box
+//   window   first show a window on the main thread, its active window when the fault comes
 #include <windows.h>
 
 #include <cstring>

@@ -6,13 +6,10 @@
 
 #include "app_state_for_tests.h"
 #include "build_profile.h"
-#include "event/event_queue.h"
 #include "graphics/draw/driver_selection.h"
-#include "graphics/max2d.h"
 #include "key_filter.h"
-#include "runtime/runtime.h"
+#include "overlay_framework.h"
 #include "scratch_folder.h"
-#include "timer/timer.h"
 
 #include <windows.h>
 
@@ -25,14 +22,7 @@ using guitest::PlaceInParent;
 
 class OverlayWindowTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        rt::InitRuntime();
-        gui::InitGuiDriver();
-        gfx::InitGraphicsModule();
-        ev::InitEventQueue();
-        tmr::InitTimers();
-        gfx::AutoMidHandle(true);
-    }
+    static void SetUpTestSuite() { StartOverlayFramework(); }
     void SetUp() override { ResetAppState(); }
     void TearDown() override {
         // The applet lives on in the hook for emitted events: leave it nothing to raise, so

@@ -1,6 +1,8 @@
 // The pure parts of the platform's start-up: the working-directory rule and the fault names.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
 #include <cstdint>
 #include <string>
 
@@ -34,38 +36,45 @@ TEST(ProgramFolder, IsThePathCutAtItsLastSeparator) {
     }
 }
 
-TEST(FaultName, NamesEveryCodeOfTheTable) {
+// The system's constant and its own name, spelled once: the name given for each code must be
+// the name under which the system's headers define that code.
+#define SYSTEM_FAULT(constant) {static_cast<uint32_t>(constant), #constant}
+
+TEST(FaultName, NamesEachCodeAsTheSystemsConstantOfThatValue) {
     struct Named {
         uint32_t code;
         const char* name;
     };
-    const Named table[] = {
-        {0xC0000005, "EXCEPTION_ACCESS_VIOLATION"},
-        {0xC000008C, "EXCEPTION_ARRAY_BOUNDS_EXCEEDED"},
-        {0x80000003, "EXCEPTION_BREAKPOINT"},
-        {0x80000002, "EXCEPTION_DATATYPE_MISALIGNMENT"},
-        {0xC000008D, "EXCEPTION_FLT_DENORMAL_OPERAND"},
-        {0xC000008E, "EXCEPTION_FLT_DIVIDE_BY_ZERO"},
-        {0xC000008F, "EXCEPTION_FLT_INEXACT_RESULT"},
-        {0xC0000090, "EXCEPTION_FLT_INVALID_OPERATION"},
-        {0xC0000091, "EXCEPTION_FLT_OVERFLOW"},
-        {0xC0000092, "EXCEPTION_FLT_STACK_CHECK"},
-        {0xC0000093, "EXCEPTION_FLT_UNDERFLOW"},
-        {0xC000001D, "EXCEPTION_ILLEGAL_INSTRUCTION"},
-        {0xC0000006, "EXCEPTION_IN_PAGE_ERROR"},
-        {0xC0000094, "EXCEPTION_INT_DIVIDE_BY_ZERO"},
-        {0xC0000095, "EXCEPTION_INT_OVERFLOW"},
-        {0xC0000026, "EXCEPTION_INVALID_DISPOSITION"},
-        {0xC0000025, "EXCEPTION_NONCONTINUABLE_EXCEPTION"},
-        {0xC0000096, "EXCEPTION_PRIV_INSTRUCTION"},
-        {0x80000004, "EXCEPTION_SINGLE_STEP"},
-        {0xC00000FD, "EXCEPTION_STACK_OVERFLOW"},
+    const Named systemFaults[] = {
+        SYSTEM_FAULT(EXCEPTION_ACCESS_VIOLATION),
+        SYSTEM_FAULT(EXCEPTION_ARRAY_BOUNDS_EXCEEDED),
+        SYSTEM_FAULT(EXCEPTION_BREAKPOINT),
+        SYSTEM_FAULT(EXCEPTION_DATATYPE_MISALIGNMENT),
+        SYSTEM_FAULT(EXCEPTION_FLT_DENORMAL_OPERAND),
+        SYSTEM_FAULT(EXCEPTION_FLT_DIVIDE_BY_ZERO),
+        SYSTEM_FAULT(EXCEPTION_FLT_INEXACT_RESULT),
+        SYSTEM_FAULT(EXCEPTION_FLT_INVALID_OPERATION),
+        SYSTEM_FAULT(EXCEPTION_FLT_OVERFLOW),
+        SYSTEM_FAULT(EXCEPTION_FLT_STACK_CHECK),
+        SYSTEM_FAULT(EXCEPTION_FLT_UNDERFLOW),
+        SYSTEM_FAULT(EXCEPTION_ILLEGAL_INSTRUCTION),
+        SYSTEM_FAULT(EXCEPTION_IN_PAGE_ERROR),
+        SYSTEM_FAULT(EXCEPTION_INT_DIVIDE_BY_ZERO),
+        SYSTEM_FAULT(EXCEPTION_INT_OVERFLOW),
+        SYSTEM_FAULT(EXCEPTION_INVALID_DISPOSITION),
+        SYSTEM_FAULT(EXCEPTION_NONCONTINUABLE_EXCEPTION),
+        SYSTEM_FAULT(EXCEPTION_PRIV_INSTRUCTION),
+        SYSTEM_FAULT(EXCEPTION_SINGLE_STEP),
+        SYSTEM_FAULT(EXCEPTION_STACK_OVERFLOW),
     };
-    for (const Named& n : table) EXPECT_STREQ(sys::FaultName(n.code), n.name) << std::hex << n.code;
+    for (const Named& n : systemFaults) EXPECT_STREQ(sys::FaultName(n.code), n.name) << std::hex << n.code;
 }
 
 TEST(FaultName, AnyOtherCodeIsUnknown) {
-    for (uint32_t code : {0u, 1u, 0xC0000004u, 0xC00000FCu, 0xE06D7363u, 0xE0000001u, 0xFFFFFFFFu}) {
+    // Among them two of the system's own fault codes that the handler has no name for.
+    for (uint32_t code : {0u, 1u, 0xC0000004u, 0xC00000FCu, 0xE06D7363u, 0xE0000001u, 0xFFFFFFFFu,
+                          static_cast<uint32_t>(EXCEPTION_GUARD_PAGE),
+                          static_cast<uint32_t>(EXCEPTION_INVALID_HANDLE)}) {
         EXPECT_STREQ(sys::FaultName(code), "EXCEPTION_UNKNOWN") << std::hex << code;
     }
 }

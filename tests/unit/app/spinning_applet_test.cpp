@@ -136,8 +136,6 @@ TEST(SpinningApplet, NewLeavesTheFieldsAtNone) {
     EXPECT_FALSE(applet->timer);
     EXPECT_FALSE(applet->window);
     EXPECT_FALSE(applet->canvas);
-    EXPECT_EQ(TSpinningApplet::HWND_TOP, 0);
-    EXPECT_EQ(TSpinningApplet::HWND_TOPMOST, -1);
 }
 
 TEST(SpinningApplet, DeleteReleasesCanvasWindowAndTimerInThisOrderOnceEach) {
