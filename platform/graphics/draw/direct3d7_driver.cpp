@@ -9,7 +9,7 @@
 #include <cstring>
 
 #include "graphics/draw/direct3d_common.h"
-#include "graphics/max2d.h"
+#include "graphics/draw2d.h"
 
 namespace gfx::draw {
 

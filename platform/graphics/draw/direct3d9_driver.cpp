@@ -8,7 +8,7 @@
 
 #include "graphics/draw/direct3d_common.h"
 #include "graphics/draw/hidden_window.h"
-#include "graphics/max2d.h"
+#include "graphics/draw2d.h"
 
 namespace gfx::draw {
 

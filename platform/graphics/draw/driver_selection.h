@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "graphics/draw/graphics_driver.h"
-#include "graphics/max2d.h"
+#include "graphics/draw2d.h"
 #include "graphics/pixmap.h"
 
 namespace gfx {

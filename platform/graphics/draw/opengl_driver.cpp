@@ -13,7 +13,7 @@
 #include "graphics/draw/graphics_driver.h"
 #include "graphics/draw/hidden_window.h"
 #include "graphics/draw/texture_pixels.h"
-#include "graphics/max2d.h"
+#include "graphics/draw2d.h"
 
 namespace gfx::draw {
 

@@ -8,7 +8,7 @@
 #include "build_profile.h"
 #include "event/event_queue.h"
 #include "graphics/draw/driver_selection.h"
-#include "graphics/max2d.h"
+#include "graphics/draw2d.h"
 #include "key_filter.h"
 #include "runtime/runtime.h"
 #include "scratch_folder.h"

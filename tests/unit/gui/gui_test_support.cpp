@@ -5,7 +5,7 @@
 #include <map>
 
 #include "event/hook.h"
-#include "graphics/max2d.h"
+#include "graphics/draw2d.h"
 #include "gui/gadget.h"
 #include "timer/timer.h"
 

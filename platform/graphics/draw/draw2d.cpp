@@ -1,6 +1,6 @@
 // The 2D module: drawing state per graphics, and the drawing operations, which place and
 // clip here and leave only the filling of polygons to the driver.
-#include "graphics/max2d.h"
+#include "graphics/draw2d.h"
 
 #include <algorithm>
 #include <cmath>
