@@ -225,10 +225,13 @@ private:
                 desc.ddpfPixelFormat.dwBBitMask = 0x000000FF;
                 desc.ddpfPixelFormat.dwRGBAlphaBitMask = 0xFF000000;
                 ComRef<IDirectDrawSurface7> texture;
-                if (FAILED(shared_->ddraw->CreateSurface(&desc, texture.Out(), nullptr))) return nullptr;
+                if (FAILED(shared_->ddraw->CreateSurface(&desc, texture.Out(), nullptr))) {
+                    return nullptr;
+                }
                 DDSURFACEDESC2 locked{};
                 locked.dwSize = sizeof(locked);
-                if (FAILED(texture->Lock(nullptr, &locked, DDLOCK_WAIT | DDLOCK_WRITEONLY, nullptr))) {
+                if (FAILED(texture->Lock(nullptr, &locked, DDLOCK_WAIT | DDLOCK_WRITEONLY,
+                                         nullptr))) {
                     return nullptr;
                 }
                 CopyTexturePixels(image.pixels, layout, static_cast<uint8_t*>(locked.lpSurface),
@@ -295,8 +298,8 @@ std::unique_ptr<GraphicsDriver> CreateDirect3D7Driver() {
         CreationFailed("SetCooperativeLevel",
                        shared->ddraw->SetCooperativeLevel(nullptr, DDSCL_NORMAL)) ||
         CreationFailed("QueryInterface(IDirect3D7)",
-                       shared->ddraw->QueryInterface(IID_IDirect3D7,
-                                                     reinterpret_cast<void**>(shared->d3d.Out()))) ||
+                       shared->ddraw->QueryInterface(
+                           IID_IDirect3D7, reinterpret_cast<void**>(shared->d3d.Out()))) ||
         CreationFailed("EnumDevices", shared->d3d->EnumDevices(FindHalDevice, &hal)) ||
         CreationFailed("EnumDevices (no HAL device)", hal.found ? S_OK : E_FAIL)) {
         return nullptr;

@@ -215,9 +215,9 @@ public:
         params.hDeviceWindow = deviceWindow->Handle();
         params.PresentationInterval = D3DPRESENT_INTERVAL_ONE;
         ComRef<IDirect3DDevice9> device;
-        HRESULT hr = d3d_->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, deviceWindow->Handle(),
-                                        D3DCREATE_SOFTWARE_VERTEXPROCESSING | D3DCREATE_FPU_PRESERVE,
-                                        &params, device.Out());
+        HRESULT hr = d3d_->CreateDevice(
+            D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, deviceWindow->Handle(),
+            D3DCREATE_SOFTWARE_VERTEXPROCESSING | D3DCREATE_FPU_PRESERVE, &params, device.Out());
         if (FAILED(hr)) {
             ReportDriverFailure(kDriverName, "CreateDevice", hr);
             return nullptr;

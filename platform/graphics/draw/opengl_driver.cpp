@@ -24,7 +24,9 @@ namespace {
 constexpr char kDriverName[] = "OpenGL";
 
 // Reports a failed system call of the driver's creation or attach, from its last error.
-void ReportFailedCall(const char* call) { ReportDriverFailure(kDriverName, call, LastErrorResult()); }
+void ReportFailedCall(const char* call) {
+    ReportDriverFailure(kDriverName, call, LastErrorResult());
+}
 
 using SwapIntervalFunction = BOOL(WINAPI*)(int);
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "draw_test_support.h"
+#include "gui_test_support.h"
 #include "graphics/draw/driver_failure.h"
 #include "graphics/draw/driver_selection.h"
 #include "graphics/draw2d.h"
@@ -29,7 +30,8 @@ protected:
 
     // As if start-up had chosen chosen, on a machine where the drivers failing cannot draw
     // into a window.
-    static void Choose(GraphicsDriverKind chosen, std::initializer_list<GraphicsDriverKind> failing) {
+    static void Choose(GraphicsDriverKind chosen,
+                       std::initializer_list<GraphicsDriverKind> failing) {
         ASSERT_TRUE(gfx::UseGraphicsDriver(chosen));
         for (GraphicsDriverKind kind : {kD3D9, kD3D7, kOpenGL}) gfx::FailAttachThrough(kind, false);
         for (GraphicsDriverKind kind : failing) gfx::FailAttachThrough(kind, true);
@@ -81,44 +83,31 @@ TEST_F(DriverFallbackTest, TheChosenDriverFirstThenTheOthersInOrder) {
     }
 }
 
-// Every top-level window of this thread, hidden ones included: what Direct3D 9 makes its
-// device on and OpenGL its context.
-int ThreadWindows() {
-    int count = 0;
-    EnumThreadWindows(
-        GetCurrentThreadId(),
-        [](HWND, LPARAM counter) {
-            ++*reinterpret_cast<int*>(counter);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&count));
-    return count;
-}
-
 TEST_F(DriverFallbackTest, WhereNoDriverCanAttachThereAreNoGraphicsAndNothingIsLeft) {
     Choose(kD3D9, {kD3D9, kD3D7, kOpenGL});
-    const int before = ThreadWindows();
+    const int before = guitest::ThreadWindowCount();
     EXPECT_FALSE(Attach());
-    EXPECT_EQ(ThreadWindows(), before) << "windows left by the failed tries";
+    EXPECT_EQ(guitest::ThreadWindowCount(), before) << "windows left by the failed tries";
 }
 
 TEST_F(DriverFallbackTest, AFailedTryAddsNoWindowToThoseOfTheDriverThatDraws) {
     // Direct3D 7's own, made and drawing where it is chosen (Wine's DirectDraw makes one),
     // from where Direct3D 9 is the only driver made.
     Choose(kD3D9, {});
-    int before = ThreadWindows();
+    int before = guitest::ThreadWindowCount();
     Choose(kD3D7, {});
     auto graphics = Attach();
     ASSERT_TRUE(graphics);
-    const int ownWindows = ThreadWindows() - before;
+    const int ownWindows = guitest::ThreadWindowCount() - before;
     graphics = nullptr;
 
     Choose(kD3D9, {kD3D9});
-    before = ThreadWindows();
+    before = guitest::ThreadWindowCount();
     graphics = Attach();
     ASSERT_TRUE(graphics);
     ASSERT_EQ(gfx::DriverKindOf(graphics.get()), kD3D7);
-    EXPECT_EQ(ThreadWindows() - before, ownWindows) << "Direct3D 9's device window is left";
+    EXPECT_EQ(guitest::ThreadWindowCount() - before, ownWindows)
+        << "Direct3D 9's device window is left";
 }
 
 // What OutputDebugStringA hands a debugger, caught in the process itself.

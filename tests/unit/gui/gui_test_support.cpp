@@ -72,6 +72,18 @@ bool PumpUntil(const std::function<bool()>& done, int timeoutMs) {
     }
 }
 
+int ThreadWindowCount() {
+    int count = 0;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND, LPARAM counter) {
+            ++*reinterpret_cast<int*>(counter);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+
 namespace {
 
 std::map<HWND, Creation>& Creations() {
