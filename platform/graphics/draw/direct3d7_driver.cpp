@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "graphics/draw/direct3d_common.h"
 #include "graphics/draw/driver_failure.h"
@@ -19,6 +20,13 @@ namespace {
 
 constexpr char kDriverName[] = "Direct3D 7";
 constexpr DWORD kVertexFormat = D3DFVF_XYZRHW | D3DFVF_DIFFUSE | D3DFVF_TEX1;
+
+// Which call made a window's surface fail, and what it returned: said only when attaching,
+// not again for every frame that finds the surface still missing.
+struct FailedCall {
+    const char* call;
+    HRESULT result;
+};
 
 struct HalDevice {
     bool found = false;
@@ -68,8 +76,9 @@ public:
         : shared_(std::move(shared)), clipper_(std::move(clipper)), window_(window) {}
 
     // Makes the offscreen surface for width x height, and the device where no window holds
-    // one yet, and points the device at the surface; nothing is kept when that fails.
-    bool Build(int width, int height) {
+    // one yet, and points the device at the surface; nothing is kept when that fails, and
+    // the call that failed is given.
+    std::optional<FailedCall> Build(int width, int height) {
         width_ = width;
         height_ = height;
         target_ = ComRef<IDirectDrawSurface7>();
@@ -82,18 +91,12 @@ public:
         desc.dwHeight = DWORD(std::max(height, 1));
         ComRef<IDirectDrawSurface7> target;
         HRESULT hr = shared_->ddraw->CreateSurface(&desc, target.Out(), nullptr);
-        if (FAILED(hr)) {
-            ReportDriverFailure(kDriverName, "CreateSurface", hr);
-            return false;
-        }
+        if (FAILED(hr)) return FailedCall{"CreateSurface", hr};
         SharedDevice device = shared_->device.lock();
         if (!device) {
             IDirect3DDevice7* made = nullptr;
             hr = shared_->d3d->CreateDevice(IID_IDirect3DHALDevice, target.get(), &made);
-            if (FAILED(hr)) {
-                ReportDriverFailure(kDriverName, "CreateDevice", hr);
-                return false;
-            }
+            if (FAILED(hr)) return FailedCall{"CreateDevice", hr};
             device = SharedDevice(made, [](IDirect3DDevice7* d) { d->Release(); });
         }
         target_ = std::move(target);
@@ -102,16 +105,16 @@ public:
         device_ = std::move(device);
         hr = Bind();
         if (FAILED(hr)) {
-            ReportDriverFailure(kDriverName, "SetRenderTarget", hr);
             target_ = ComRef<IDirectDrawSurface7>();
             device_ = nullptr;
-            return false;
+            return FailedCall{"SetRenderTarget", hr};
         }
         shared_->device = device_;
-        return true;
+        return std::nullopt;
     }
 
     bool MakeCurrent(int width, int height, bool throughGdi) override {
+        // A window whose surface cannot be made anew stays blank until it can.
         if (!device_ || width != width_ || height != height_) Build(width, height);
         if (device_ && SUCCEEDED(Bind())) SetFixedStates();
         return throughGdi;
@@ -272,7 +275,10 @@ public:
             return nullptr;
         }
         auto surface = std::make_unique<D3D7Surface>(shared_, std::move(clipper), hwnd);
-        if (!surface->Build(width, height)) return nullptr;
+        if (auto failed = surface->Build(width, height)) {
+            ReportDriverFailure(kDriverName, failed->call, failed->result);
+            return nullptr;
+        }
         return surface;
     }
 
