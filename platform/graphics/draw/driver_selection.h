@@ -6,12 +6,12 @@
 #include <memory>
 #include <optional>
 
-#include "graphics/draw2d.h"
+#include "graphics/draw/graphics_driver.h"
 #include "graphics/pixmap.h"
 
 namespace gfx {
 
-enum class GraphicsDriverKind { Direct3D9, Direct3D7, OpenGL };
+class TGraphics;
 
 // Makes kind the driver that graphics attached from now on try first, as if start-up had
 // chosen it; false, and no driver, when it cannot be created. For tests.

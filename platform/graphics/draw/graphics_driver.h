@@ -12,6 +12,12 @@
 #include "graphics/draw/polygon.h"
 #include "graphics/image.h"
 
+namespace gfx {
+
+enum class GraphicsDriverKind { Direct3D9, Direct3D7, OpenGL };
+
+}  // namespace gfx
+
 namespace gfx::draw {
 
 struct Rgba8 {

@@ -9,7 +9,6 @@
 
 #include <memory>
 
-#include "graphics/draw/driver_selection.h"
 #include "graphics/draw/gdi_frame.h"
 #include "graphics/draw/graphics_driver.h"
 
