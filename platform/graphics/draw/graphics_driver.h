@@ -31,7 +31,8 @@ public:
     // Makes the device or context the target of what follows, for frames of width x height
     // (the window's client size as last measured, never negative). throughGdi asks for
     // frames that CopyFrame copies out to be drawn by GDI; the answer is whether they will
-    // be, which a driver may decide otherwise when it cannot draw that way, or must.
+    // be (OpenGL draws that way too where the window has taken another pixel format, and
+    // cannot where it has no frame buffer objects).
     virtual bool MakeCurrent(int width, int height, bool throughGdi) = 0;
     // The largest side of a picture that one texture holds.
     virtual int MaxTextureSide() const = 0;
