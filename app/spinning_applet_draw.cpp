@@ -1,6 +1,6 @@
 // One frame of the overlay.
 #include "build_profile.h"
-#include "graphics/max2d.h"
+#include "graphics/draw2d.h"
 #include "runtime/runtime.h"
 #include "spinning_applet.h"
 #include "state.h"

@@ -1,7 +1,7 @@
 // Brings up the framework's modules in their fixed order. The picture readers (BMP, JPEG,
 // PNG, TGA) and the text functions need no start of their own.
 #include "event/event_queue.h"
-#include "graphics/max2d.h"
+#include "graphics/draw2d.h"
 #include "gui/gadget.h"
 #include "runtime/runtime.h"
 #include "system/system.h"

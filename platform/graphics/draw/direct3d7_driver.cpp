@@ -1,47 +1,61 @@
 // The Direct3D 7 driver: DirectDraw 7 with an IDirect3DDevice7 drawing into an offscreen
 // surface per window, which presenting copies to the primary surface through a clipper
-// for the window. Presenting also measures the window, so the size follows every resize.
+// for the window. Its frames take the window's size as it presents, so that the size
+// follows every resize.
 #include <windows.h>
 #include <ddraw.h>
 #include <d3d.h>
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "graphics/draw/direct3d_common.h"
-#include "graphics/max2d.h"
+#include "graphics/draw/driver_failure.h"
+#include "graphics/draw2d.h"
 
 namespace gfx::draw {
 
 namespace {
 
+constexpr char kDriverName[] = "Direct3D 7";
 constexpr DWORD kVertexFormat = D3DFVF_XYZRHW | D3DFVF_DIFFUSE | D3DFVF_TEX1;
 
-struct D3D7Abilities {
-    bool halFound = false;
-    bool powerOfTwo = true;
-    int maxTextureSide = 0;
+// Which call made a window's surface fail, and what it returned: said only when attaching,
+// not again for every frame that finds the surface still missing.
+struct FailedCall {
+    const char* call;
+    HRESULT result;
+};
+
+struct HalDevice {
+    bool found = false;
+    TextureLimits limits;
 };
 
 HRESULT CALLBACK FindHalDevice(char*, char*, D3DDEVICEDESC7* desc, void* context) {
-    auto* abilities = static_cast<D3D7Abilities*>(context);
+    auto* hal = static_cast<HalDevice*>(context);
     if (desc->deviceGUID != IID_IDirect3DHALDevice) return D3DENUMRET_OK;
-    abilities->halFound = true;
+    hal->found = true;
     // Old hardware often wants powers of two; pad whenever the device says so.
-    abilities->powerOfTwo = (desc->dpcTriCaps.dwTextureCaps & D3DPTEXTURECAPS_POW2) != 0;
-    abilities->maxTextureSide = int(std::min(desc->dwMaxTextureWidth, desc->dwMaxTextureHeight));
+    hal->limits.powerOfTwo = (desc->dpcTriCaps.dwTextureCaps & D3DPTEXTURECAPS_POW2) != 0;
+    hal->limits.maxSide = int(std::min(desc->dwMaxTextureWidth, desc->dwMaxTextureHeight));
     return D3DENUMRET_CANCEL;
 }
 
+using SharedDevice = std::shared_ptr<IDirect3DDevice7>;
+
 // What all windows of the driver share: pictures live in the DirectDraw object, there is
 // one primary surface, and one device that draws into each window's surface in turn
-// (some DirectDraw implementations, Wine's among them, allow one device only).
+// (some DirectDraw implementations, Wine's among them, allow one device only). The device
+// lasts while a window's surface holds it, so that a window that could not be drawn into
+// leaves none behind.
 struct D3D7Shared {
     ComRef<IDirectDraw7> ddraw;
     ComRef<IDirect3D7> d3d;
     ComRef<IDirectDrawSurface7> primary;
-    ComRef<IDirect3DDevice7> device;
-    D3D7Abilities abilities;
+    std::weak_ptr<IDirect3DDevice7> device;
+    TextureLimits limits;
 };
 
 using D3D7Picture = TexturePicture<IDirectDrawSurface7>;
@@ -61,43 +75,58 @@ public:
                 HWND window)
         : shared_(std::move(shared)), clipper_(std::move(clipper)), window_(window) {}
 
-    // Makes the offscreen surface and its device for the window's present size.
-    bool Build() {
-        SIZE size = ClientSize(window_);
-        width_ = size.cx;
-        height_ = size.cy;
-        device_ = ComRef<IDirect3DDevice7>();
+    // Makes the offscreen surface for width x height, and the device where no window holds
+    // one yet, and points the device at the surface; nothing is kept when that fails, and
+    // the call that failed is given.
+    std::optional<FailedCall> Build(int width, int height) {
+        width_ = width;
+        height_ = height;
+        target_ = ComRef<IDirectDrawSurface7>();
+        device_ = nullptr;
         DDSURFACEDESC2 desc{};
         desc.dwSize = sizeof(desc);
         desc.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT;
         desc.ddsCaps.dwCaps = DDSCAPS_OFFSCREENPLAIN | DDSCAPS_3DDEVICE | DDSCAPS_VIDEOMEMORY;
-        desc.dwWidth = DWORD(std::max(width_, 1));
-        desc.dwHeight = DWORD(std::max(height_, 1));
-        if (FAILED(shared_->ddraw->CreateSurface(&desc, target_.Out(), nullptr))) return false;
-        if (!shared_->device &&
-            FAILED(shared_->d3d->CreateDevice(IID_IDirect3DHALDevice, target_.get(),
-                                              shared_->device.Out()))) {
-            return false;
+        desc.dwWidth = DWORD(std::max(width, 1));
+        desc.dwHeight = DWORD(std::max(height, 1));
+        ComRef<IDirectDrawSurface7> target;
+        HRESULT hr = shared_->ddraw->CreateSurface(&desc, target.Out(), nullptr);
+        if (FAILED(hr)) return FailedCall{"CreateSurface", hr};
+        SharedDevice device = shared_->device.lock();
+        if (!device) {
+            IDirect3DDevice7* made = nullptr;
+            hr = shared_->d3d->CreateDevice(IID_IDirect3DHALDevice, target.get(), &made);
+            if (FAILED(hr)) return FailedCall{"CreateDevice", hr};
+            device = SharedDevice(made, [](IDirect3DDevice7* d) { d->Release(); });
         }
+        target_ = std::move(target);
         targetWidth_ = int(desc.dwWidth);
         targetHeight_ = int(desc.dwHeight);
-        device_ = shared_->device;
-        return Bind();
+        device_ = std::move(device);
+        hr = Bind();
+        if (FAILED(hr)) {
+            target_ = ComRef<IDirectDrawSurface7>();
+            device_ = nullptr;
+            return FailedCall{"SetRenderTarget", hr};
+        }
+        shared_->device = device_;
+        return std::nullopt;
     }
 
-    void MakeCurrent() override {
-        if (device_ && Bind()) SetFixedStates();
+    bool MakeCurrent(int width, int height, bool throughGdi) override {
+        // A window whose surface cannot be made anew stays blank until it can.
+        if (!device_ || width != width_ || height != height_) Build(width, height);
+        if (device_ && SUCCEEDED(Bind())) SetFixedStates();
+        return throughGdi;
     }
 
-    int Width() const override { return width_; }
-    int Height() const override { return height_; }
-    int MaxTextureSide() const override { return shared_->abilities.maxTextureSide; }
+    int MaxTextureSide() const override { return shared_->limits.maxSide; }
 
     void Clear(Rgba8 c) override {
         if (device_) device_->Clear(0, nullptr, D3DCLEAR_TARGET, RGBA_MAKE(c.r, c.g, c.b, c.a), 1.0f, 0);
     }
 
-    void DrawPolygon(TImage& image, const Polygon& polygon, int blend, Rgba8 c) override {
+    void FillPolygon(TImage& image, const Polygon& polygon, int blend, Rgba8 c) override {
         if (!device_) return;
         D3D7Picture* picture = Upload(image);
         if (!picture || !scene_.Begin(device_.get())) return;
@@ -114,21 +143,16 @@ public:
 
     void Present(bool waitForRetrace) override {
         scene_.End(device_.get());
-        if (device_ && InLayeredWindow(window_)) {
-            PresentThroughGdi(*this, gdiFrame_, window_, waitForRetrace);
-        } else if (device_) {
-            POINT origin{0, 0};
-            ClientToScreen(window_, &origin);
-            RECT target{origin.x, origin.y, origin.x + targetWidth_, origin.y + targetHeight_};
-            shared_->primary->SetClipper(clipper_.get());
-            if (waitForRetrace) shared_->ddraw->WaitForVerticalBlank(DDWAITVB_BLOCKBEGIN, nullptr);
-            if (shared_->primary->Blt(&target, target_.get(), nullptr, DDBLT_WAIT, nullptr) ==
-                DDERR_SURFACELOST) {
-                shared_->ddraw->RestoreAllSurfaces();
-            }
+        if (!device_) return;
+        POINT origin{0, 0};
+        ClientToScreen(window_, &origin);
+        RECT target{origin.x, origin.y, origin.x + targetWidth_, origin.y + targetHeight_};
+        shared_->primary->SetClipper(clipper_.get());
+        if (waitForRetrace) shared_->ddraw->WaitForVerticalBlank(DDWAITVB_BLOCKBEGIN, nullptr);
+        if (shared_->primary->Blt(&target, target_.get(), nullptr, DDBLT_WAIT, nullptr) ==
+            DDERR_SURFACELOST) {
+            shared_->ddraw->RestoreAllSurfaces();
         }
-        SIZE size = ClientSize(window_);
-        if (!device_ || size.cx != width_ || size.cy != height_) Build();
     }
 
     bool CopyFrame(const BgraView& target) override {
@@ -164,11 +188,12 @@ public:
 
 private:
     // Points the shared device at this window's surface.
-    bool Bind() {
-        if (FAILED(device_->SetRenderTarget(target_.get(), 0))) return false;
+    HRESULT Bind() {
+        HRESULT hr = device_->SetRenderTarget(target_.get(), 0);
+        if (FAILED(hr)) return hr;
         D3DVIEWPORT7 viewport{0, 0, DWORD(targetWidth_), DWORD(targetHeight_), 0.0f, 1.0f};
         device_->SetViewport(&viewport);
-        return true;
+        return hr;
     }
 
     void SetFixedStates() {
@@ -179,75 +204,81 @@ private:
         device_->SetRenderState(D3DRENDERSTATE_ALPHAFUNC, D3DCMP_GREATEREQUAL);
         device_->SetRenderState(D3DRENDERSTATE_SRCBLEND, D3DBLEND_SRCALPHA);
         device_->SetRenderState(D3DRENDERSTATE_DESTBLEND, D3DBLEND_INVSRCALPHA);
-        device_->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
-        device_->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
-        device_->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
-        device_->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_MODULATE);
-        device_->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
-        device_->SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
+        ModulateTextureByVertexColor(*device_);
         device_->SetTextureStageState(0, D3DTSS_ADDRESS, D3DTADDRESS_CLAMP);
         device_->SetTextureStageState(0, D3DTSS_MIPFILTER, D3DTFP_NONE);
     }
 
     D3D7Picture* Upload(TImage& image) {
-        if (auto* cached = CachedPicture<D3D7Picture>(image, shared_->ddraw.get())) return cached;
-        const D3D7Abilities& abilities = shared_->abilities;
-        if (image.width > abilities.maxTextureSide || image.height > abilities.maxTextureSide) {
-            return nullptr;
-        }
-        TextureLayout layout = LayoutTexture(image.width, image.height, abilities.powerOfTwo);
-        DDSURFACEDESC2 desc{};
-        desc.dwSize = sizeof(desc);
-        desc.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT | DDSD_PIXELFORMAT;
-        desc.ddsCaps.dwCaps = DDSCAPS_TEXTURE;
-        desc.ddsCaps.dwCaps2 = DDSCAPS2_TEXTUREMANAGE;
-        desc.dwWidth = DWORD(layout.width);
-        desc.dwHeight = DWORD(layout.height);
-        desc.ddpfPixelFormat.dwSize = sizeof(DDPIXELFORMAT);
-        desc.ddpfPixelFormat.dwFlags = DDPF_RGB | DDPF_ALPHAPIXELS;
-        desc.ddpfPixelFormat.dwRGBBitCount = 32;
-        desc.ddpfPixelFormat.dwRBitMask = 0x00FF0000;
-        desc.ddpfPixelFormat.dwGBitMask = 0x0000FF00;
-        desc.ddpfPixelFormat.dwBBitMask = 0x000000FF;
-        desc.ddpfPixelFormat.dwRGBAlphaBitMask = 0xFF000000;
-        ComRef<IDirectDrawSurface7> texture;
-        if (FAILED(shared_->ddraw->CreateSurface(&desc, texture.Out(), nullptr))) return nullptr;
-        DDSURFACEDESC2 locked{};
-        locked.dwSize = sizeof(locked);
-        if (FAILED(texture->Lock(nullptr, &locked, DDLOCK_WAIT | DDLOCK_WRITEONLY, nullptr))) {
-            return nullptr;
-        }
-        CopyTexturePixels(image.pixels, layout, static_cast<uint8_t*>(locked.lpSurface),
-                          size_t(locked.lPitch), true);
-        texture->Unlock(nullptr);
-        image.driverPicture = std::make_unique<D3D7Picture>(std::move(texture), layout);
-        image.driverPictureOwner = shared_->ddraw.get();
-        return static_cast<D3D7Picture*>(image.driverPicture.get());
+        return UploadedPicture<D3D7Picture>(
+            image, shared_->ddraw.get(), shared_->limits,
+            [&](const TextureLayout& layout) -> std::unique_ptr<D3D7Picture> {
+                DDSURFACEDESC2 desc{};
+                desc.dwSize = sizeof(desc);
+                desc.dwFlags = DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT | DDSD_PIXELFORMAT;
+                desc.ddsCaps.dwCaps = DDSCAPS_TEXTURE;
+                desc.ddsCaps.dwCaps2 = DDSCAPS2_TEXTUREMANAGE;
+                desc.dwWidth = DWORD(layout.width);
+                desc.dwHeight = DWORD(layout.height);
+                desc.ddpfPixelFormat.dwSize = sizeof(DDPIXELFORMAT);
+                desc.ddpfPixelFormat.dwFlags = DDPF_RGB | DDPF_ALPHAPIXELS;
+                desc.ddpfPixelFormat.dwRGBBitCount = 32;
+                desc.ddpfPixelFormat.dwRBitMask = 0x00FF0000;
+                desc.ddpfPixelFormat.dwGBitMask = 0x0000FF00;
+                desc.ddpfPixelFormat.dwBBitMask = 0x000000FF;
+                desc.ddpfPixelFormat.dwRGBAlphaBitMask = 0xFF000000;
+                ComRef<IDirectDrawSurface7> texture;
+                if (FAILED(shared_->ddraw->CreateSurface(&desc, texture.Out(), nullptr))) {
+                    return nullptr;
+                }
+                DDSURFACEDESC2 locked{};
+                locked.dwSize = sizeof(locked);
+                if (FAILED(texture->Lock(nullptr, &locked, DDLOCK_WAIT | DDLOCK_WRITEONLY,
+                                         nullptr))) {
+                    return nullptr;
+                }
+                CopyTexturePixels(image.pixels, layout, static_cast<uint8_t*>(locked.lpSurface),
+                                  size_t(locked.lPitch), true);
+                texture->Unlock(nullptr);
+                return std::make_unique<D3D7Picture>(std::move(texture), layout);
+            });
     }
 
     std::shared_ptr<D3D7Shared> shared_;
     ComRef<IDirectDrawClipper> clipper_;
     HWND window_;
     ComRef<IDirectDrawSurface7> target_;
-    ComRef<IDirect3DDevice7> device_;
+    SharedDevice device_;
+    // The size asked for, and the surface's (never empty).
     int width_ = 0, height_ = 0;
     int targetWidth_ = 0, targetHeight_ = 0;
     LazyScene<IDirect3DDevice7> scene_;
-    GdiFrame gdiFrame_;
 };
 
 class D3D7Driver : public GraphicsDriver {
 public:
     explicit D3D7Driver(std::shared_ptr<D3D7Shared> shared) : shared_(std::move(shared)) {}
 
-    std::unique_ptr<DriverSurface> Attach(HWND window) override {
+    SizeMeasured Measuring() const override { return SizeMeasured::WhenPresented; }
+
+    std::unique_ptr<DriverSurface> Attach(void* window, int width, int height) override {
+        HWND hwnd = static_cast<HWND>(window);
         ComRef<IDirectDrawClipper> clipper;
-        if (FAILED(shared_->ddraw->CreateClipper(0, clipper.Out(), nullptr)) ||
-            FAILED(clipper->SetHWnd(0, window))) {
+        HRESULT hr = shared_->ddraw->CreateClipper(0, clipper.Out(), nullptr);
+        if (FAILED(hr)) {
+            ReportDriverFailure(kDriverName, "CreateClipper", hr);
             return nullptr;
         }
-        auto surface = std::make_unique<D3D7Surface>(shared_, std::move(clipper), window);
-        if (!surface->Build()) return nullptr;
+        hr = clipper->SetHWnd(0, hwnd);
+        if (FAILED(hr)) {
+            ReportDriverFailure(kDriverName, "IDirectDrawClipper::SetHWnd", hr);
+            return nullptr;
+        }
+        auto surface = std::make_unique<D3D7Surface>(shared_, std::move(clipper), hwnd);
+        if (auto failed = surface->Build(width, height)) {
+            ReportDriverFailure(kDriverName, failed->call, failed->result);
+            return nullptr;
+        }
         return surface;
     }
 
@@ -255,24 +286,39 @@ private:
     std::shared_ptr<D3D7Shared> shared_;
 };
 
+// Reports a failed call of creation; true when it failed.
+bool CreationFailed(const char* call, HRESULT hr) {
+    if (SUCCEEDED(hr)) return false;
+    ReportDriverFailure(kDriverName, call, hr);
+    return true;
+}
+
 }  // namespace
 
 std::unique_ptr<GraphicsDriver> CreateDirect3D7Driver() {
     auto shared = std::make_shared<D3D7Shared>();
-    if (FAILED(DirectDrawCreateEx(nullptr, reinterpret_cast<void**>(shared->ddraw.Out()),
-                                  IID_IDirectDraw7, nullptr)) ||
-        FAILED(shared->ddraw->SetCooperativeLevel(nullptr, DDSCL_NORMAL)) ||
-        FAILED(shared->ddraw->QueryInterface(IID_IDirect3D7,
-                                             reinterpret_cast<void**>(shared->d3d.Out()))) ||
-        FAILED(shared->d3d->EnumDevices(FindHalDevice, &shared->abilities)) ||
-        !shared->abilities.halFound) {
+    HalDevice hal;
+    if (CreationFailed("DirectDrawCreateEx",
+                       DirectDrawCreateEx(nullptr, reinterpret_cast<void**>(shared->ddraw.Out()),
+                                          IID_IDirectDraw7, nullptr)) ||
+        CreationFailed("SetCooperativeLevel",
+                       shared->ddraw->SetCooperativeLevel(nullptr, DDSCL_NORMAL)) ||
+        CreationFailed("QueryInterface(IDirect3D7)",
+                       shared->ddraw->QueryInterface(
+                           IID_IDirect3D7, reinterpret_cast<void**>(shared->d3d.Out()))) ||
+        CreationFailed("EnumDevices", shared->d3d->EnumDevices(FindHalDevice, &hal)) ||
+        CreationFailed("EnumDevices (no HAL device)", hal.found ? S_OK : E_FAIL)) {
         return nullptr;
     }
+    shared->limits = hal.limits;
     DDSURFACEDESC2 desc{};
     desc.dwSize = sizeof(desc);
     desc.dwFlags = DDSD_CAPS;
     desc.ddsCaps.dwCaps = DDSCAPS_PRIMARYSURFACE;
-    if (FAILED(shared->ddraw->CreateSurface(&desc, shared->primary.Out(), nullptr))) return nullptr;
+    if (CreationFailed("CreateSurface (primary)",
+                       shared->ddraw->CreateSurface(&desc, shared->primary.Out(), nullptr))) {
+        return nullptr;
+    }
     return std::make_unique<D3D7Driver>(std::move(shared));
 }
 

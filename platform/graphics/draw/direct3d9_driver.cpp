@@ -7,42 +7,33 @@
 #include <cstring>
 
 #include "graphics/draw/direct3d_common.h"
+#include "graphics/draw/driver_failure.h"
 #include "graphics/draw/hidden_window.h"
-#include "graphics/max2d.h"
+#include "graphics/draw2d.h"
 
 namespace gfx::draw {
 
 namespace {
 
+constexpr char kDriverName[] = "Direct3D 9";
 constexpr DWORD kVertexFormat = D3DFVF_XYZRHW | D3DFVF_DIFFUSE | D3DFVF_TEX1;
 
-struct D3D9Abilities {
-    bool powerOfTwo = true;
-    int maxTextureSide = 0;
-};
-
 using D3D9Picture = TexturePicture<IDirect3DTexture9>;
+
+UINT BackBufferSide(int side) { return UINT(std::max(side, 1)); }
 
 class D3D9Surface : public DriverSurface {
 public:
     D3D9Surface(std::unique_ptr<HiddenWindow> deviceWindow, ComRef<IDirect3DDevice9> device,
-                const D3DPRESENT_PARAMETERS& params, HWND window, D3D9Abilities abilities)
+                const D3DPRESENT_PARAMETERS& params, HWND window, TextureLimits limits)
         : deviceWindow_(std::move(deviceWindow)), device_(std::move(device)), params_(params),
-          window_(window), abilities_(abilities) {
-        SIZE size = ClientSize(window_);
-        width_ = size.cx;
-        height_ = size.cy;
-    }
+          window_(window), limits_(limits) {}
 
-    void MakeCurrent() override {
-        SIZE size = ClientSize(window_);
-        width_ = size.cx;
-        height_ = size.cy;
-        UINT wantedWidth = UINT(std::max<LONG>(size.cx, 1));
-        UINT wantedHeight = UINT(std::max<LONG>(size.cy, 1));
-        if (wantedWidth != params_.BackBufferWidth || wantedHeight != params_.BackBufferHeight) {
-            params_.BackBufferWidth = wantedWidth;
-            params_.BackBufferHeight = wantedHeight;
+    bool MakeCurrent(int width, int height, bool throughGdi) override {
+        if (BackBufferSide(width) != params_.BackBufferWidth ||
+            BackBufferSide(height) != params_.BackBufferHeight) {
+            params_.BackBufferWidth = BackBufferSide(width);
+            params_.BackBufferHeight = BackBufferSide(height);
             needsReset_ = true;
         }
         if (lost_) {
@@ -53,18 +44,17 @@ public:
         }
         if (needsReset_) Reset();
         SetFixedStates();
+        return throughGdi;
     }
 
-    int Width() const override { return width_; }
-    int Height() const override { return height_; }
-    int MaxTextureSide() const override { return abilities_.maxTextureSide; }
+    int MaxTextureSide() const override { return limits_.maxSide; }
 
     void Clear(Rgba8 c) override {
         if (!Usable()) return;
         device_->Clear(0, nullptr, D3DCLEAR_TARGET, D3DCOLOR_ARGB(c.a, c.r, c.g, c.b), 1.0f, 0);
     }
 
-    void DrawPolygon(TImage& image, const Polygon& polygon, int blend, Rgba8 c) override {
+    void FillPolygon(TImage& image, const Polygon& polygon, int blend, Rgba8 c) override {
         if (!Usable()) return;
         D3D9Picture* picture = Upload(image);
         if (!picture || !scene_.Begin(device_.get())) return;
@@ -84,46 +74,18 @@ public:
 
     void Present(bool waitForRetrace) override {
         scene_.End(device_.get());
-        if (InLayeredWindow(window_)) {
-            PresentThroughGdi(*this, gdiFrame_, window_, waitForRetrace);
-            return;
-        }
         UINT interval = waitForRetrace ? D3DPRESENT_INTERVAL_ONE : D3DPRESENT_INTERVAL_IMMEDIATE;
-        if (interval != params_.PresentationInterval) {
-            params_.PresentationInterval = interval;
-            Reset();
-            SetFixedStates();
-            return;
-        }
+        if (interval != params_.PresentationInterval) ResetKeepingTheFrame(interval);
         if (!Usable()) return;
         if (device_->Present(nullptr, nullptr, window_, nullptr) == D3DERR_DEVICELOST) lost_ = true;
     }
 
     bool CopyFrame(const BgraView& target) override {
-        if (!Usable()) return false;
-        scene_.End(device_.get());
-        ComRef<IDirect3DSurface9> back;
-        if (FAILED(device_->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, back.Out()))) return false;
-        D3DSURFACE_DESC desc;
-        back->GetDesc(&desc);
-        if (desc.Format != D3DFMT_X8R8G8B8 && desc.Format != D3DFMT_A8R8G8B8) return false;
-        if (!readback_ || readbackWidth_ != desc.Width || readbackHeight_ != desc.Height) {
-            readback_ = ComRef<IDirect3DSurface9>();
-            if (FAILED(device_->CreateOffscreenPlainSurface(desc.Width, desc.Height, desc.Format,
-                                                            D3DPOOL_SYSTEMMEM, readback_.Out(),
-                                                            nullptr))) {
-                return false;
-            }
-            readbackWidth_ = desc.Width;
-            readbackHeight_ = desc.Height;
-        }
+        if (!ReadBackBuffer()) return false;
         D3DLOCKED_RECT locked;
-        if (FAILED(device_->GetRenderTargetData(back.get(), readback_.get())) ||
-            FAILED(readback_->LockRect(&locked, nullptr, D3DLOCK_READONLY))) {
-            return false;
-        }
-        int width = std::min<int>(target.width, desc.Width);
-        int height = std::min<int>(target.height, desc.Height);
+        if (FAILED(readback_->LockRect(&locked, nullptr, D3DLOCK_READONLY))) return false;
+        int width = std::min<int>(target.width, readbackWidth_);
+        int height = std::min<int>(target.height, readbackHeight_);
         for (int y = 0; y < height; ++y) {
             std::memcpy(target.pixels + size_t(y) * target.pitch,
                         static_cast<const uint8_t*>(locked.pBits) + size_t(y) * locked.Pitch,
@@ -145,6 +107,42 @@ private:
         lost_ = hr == D3DERR_DEVICELOST;
     }
 
+    // The present interval is the swap chain's, so a new one takes a reset, which loses the
+    // back buffer: the frame waits it out in system memory and is put back to be presented.
+    void ResetKeepingTheFrame(UINT interval) {
+        bool kept = ReadBackBuffer();
+        params_.PresentationInterval = interval;
+        Reset();
+        SetFixedStates();
+        if (!kept || !Usable()) return;
+        ComRef<IDirect3DSurface9> back;
+        if (SUCCEEDED(device_->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, back.Out()))) {
+            device_->UpdateSurface(readback_.get(), nullptr, back.get(), nullptr);
+        }
+    }
+
+    // The frame drawn so far, into the system-memory surface readback_.
+    bool ReadBackBuffer() {
+        if (!Usable()) return false;
+        scene_.End(device_.get());
+        ComRef<IDirect3DSurface9> back;
+        if (FAILED(device_->GetBackBuffer(0, 0, D3DBACKBUFFER_TYPE_MONO, back.Out()))) return false;
+        D3DSURFACE_DESC desc;
+        back->GetDesc(&desc);
+        if (desc.Format != D3DFMT_X8R8G8B8 && desc.Format != D3DFMT_A8R8G8B8) return false;
+        if (!readback_ || readbackWidth_ != desc.Width || readbackHeight_ != desc.Height) {
+            readback_ = ComRef<IDirect3DSurface9>();
+            if (FAILED(device_->CreateOffscreenPlainSurface(desc.Width, desc.Height, desc.Format,
+                                                            D3DPOOL_SYSTEMMEM, readback_.Out(),
+                                                            nullptr))) {
+                return false;
+            }
+            readbackWidth_ = desc.Width;
+            readbackHeight_ = desc.Height;
+        }
+        return SUCCEEDED(device_->GetRenderTargetData(back.get(), readback_.get()));
+    }
+
     void SetFixedStates() {
         if (!Usable()) return;
         device_->SetRenderState(D3DRS_LIGHTING, FALSE);
@@ -154,37 +152,29 @@ private:
         device_->SetRenderState(D3DRS_ALPHAFUNC, D3DCMP_GREATEREQUAL);
         device_->SetRenderState(D3DRS_SRCBLEND, D3DBLEND_SRCALPHA);
         device_->SetRenderState(D3DRS_DESTBLEND, D3DBLEND_INVSRCALPHA);
-        device_->SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
-        device_->SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
-        device_->SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
-        device_->SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_MODULATE);
-        device_->SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
-        device_->SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
+        ModulateTextureByVertexColor(*device_.get());
         device_->SetSamplerState(0, D3DSAMP_ADDRESSU, D3DTADDRESS_CLAMP);
         device_->SetSamplerState(0, D3DSAMP_ADDRESSV, D3DTADDRESS_CLAMP);
         device_->SetSamplerState(0, D3DSAMP_MIPFILTER, D3DTEXF_NONE);
     }
 
     D3D9Picture* Upload(TImage& image) {
-        if (auto* cached = CachedPicture<D3D9Picture>(image, device_.get())) return cached;
-        if (image.width > abilities_.maxTextureSide || image.height > abilities_.maxTextureSide) {
-            return nullptr;
-        }
-        TextureLayout layout = LayoutTexture(image.width, image.height, abilities_.powerOfTwo);
-        ComRef<IDirect3DTexture9> texture;
-        if (FAILED(device_->CreateTexture(UINT(layout.width), UINT(layout.height), 1, 0,
-                                          D3DFMT_A8R8G8B8, D3DPOOL_MANAGED, texture.Out(),
-                                          nullptr))) {
-            return nullptr;
-        }
-        D3DLOCKED_RECT locked;
-        if (FAILED(texture->LockRect(0, &locked, nullptr, 0))) return nullptr;
-        CopyTexturePixels(image.pixels, layout, static_cast<uint8_t*>(locked.pBits),
-                          size_t(locked.Pitch), true);
-        texture->UnlockRect(0);
-        image.driverPicture = std::make_unique<D3D9Picture>(std::move(texture), layout);
-        image.driverPictureOwner = device_.get();
-        return static_cast<D3D9Picture*>(image.driverPicture.get());
+        return UploadedPicture<D3D9Picture>(
+            image, device_.get(), limits_,
+            [&](const TextureLayout& layout) -> std::unique_ptr<D3D9Picture> {
+                ComRef<IDirect3DTexture9> texture;
+                if (FAILED(device_->CreateTexture(UINT(layout.width), UINT(layout.height), 1, 0,
+                                                  D3DFMT_A8R8G8B8, D3DPOOL_MANAGED,
+                                                  texture.Out(), nullptr))) {
+                    return nullptr;
+                }
+                D3DLOCKED_RECT locked;
+                if (FAILED(texture->LockRect(0, &locked, nullptr, 0))) return nullptr;
+                CopyTexturePixels(image.pixels, layout, static_cast<uint8_t*>(locked.pBits),
+                                  size_t(locked.Pitch), true);
+                texture->UnlockRect(0);
+                return std::make_unique<D3D9Picture>(std::move(texture), layout);
+            });
     }
 
     // The device lives on a window of its own and presents into the canvas, so that the
@@ -193,62 +183,78 @@ private:
     ComRef<IDirect3DDevice9> device_;
     D3DPRESENT_PARAMETERS params_;
     HWND window_;
-    D3D9Abilities abilities_;
-    int width_ = 0, height_ = 0;
+    TextureLimits limits_;
     LazyScene<IDirect3DDevice9> scene_;
     // Kept between frames for presenting through GDI; system memory outlives a reset.
     ComRef<IDirect3DSurface9> readback_;
     UINT readbackWidth_ = 0, readbackHeight_ = 0;
-    GdiFrame gdiFrame_;
     bool lost_ = false;
     bool needsReset_ = false;
 };
 
 class D3D9Driver : public GraphicsDriver {
 public:
-    D3D9Driver(ComRef<IDirect3D9> d3d, D3D9Abilities abilities)
-        : d3d_(std::move(d3d)), abilities_(abilities) {}
+    D3D9Driver(ComRef<IDirect3D9> d3d, TextureLimits limits)
+        : d3d_(std::move(d3d)), limits_(limits) {}
 
-    std::unique_ptr<DriverSurface> Attach(HWND window) override {
+    SizeMeasured Measuring() const override { return SizeMeasured::WhenMadeCurrent; }
+
+    std::unique_ptr<DriverSurface> Attach(void* window, int width, int height) override {
         auto deviceWindow = std::make_unique<HiddenWindow>();
-        if (!deviceWindow->Handle()) return nullptr;
-        SIZE size = ClientSize(window);
+        if (!deviceWindow->Handle()) {
+            ReportDriverFailure(kDriverName, "CreateWindowExW", LastErrorResult());
+            return nullptr;
+        }
         D3DPRESENT_PARAMETERS params{};
         params.Windowed = TRUE;
         params.SwapEffect = D3DSWAPEFFECT_DISCARD;
         params.BackBufferFormat = D3DFMT_X8R8G8B8;
-        params.BackBufferWidth = UINT(std::max<LONG>(size.cx, 1));
-        params.BackBufferHeight = UINT(std::max<LONG>(size.cy, 1));
+        params.BackBufferWidth = BackBufferSide(width);
+        params.BackBufferHeight = BackBufferSide(height);
         params.BackBufferCount = 1;
         params.hDeviceWindow = deviceWindow->Handle();
         params.PresentationInterval = D3DPRESENT_INTERVAL_ONE;
         ComRef<IDirect3DDevice9> device;
-        if (FAILED(d3d_->CreateDevice(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, deviceWindow->Handle(),
-                                      D3DCREATE_SOFTWARE_VERTEXPROCESSING | D3DCREATE_FPU_PRESERVE,
-                                      &params, device.Out()))) {
+        HRESULT hr = d3d_->CreateDevice(
+            D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, deviceWindow->Handle(),
+            D3DCREATE_SOFTWARE_VERTEXPROCESSING | D3DCREATE_FPU_PRESERVE, &params, device.Out());
+        if (FAILED(hr)) {
+            ReportDriverFailure(kDriverName, "CreateDevice", hr);
             return nullptr;
         }
         return std::make_unique<D3D9Surface>(std::move(deviceWindow), std::move(device), params,
-                                             window, abilities_);
+                                             static_cast<HWND>(window), limits_);
     }
 
 private:
     ComRef<IDirect3D9> d3d_;
-    D3D9Abilities abilities_;
+    TextureLimits limits_;
 };
 
 }  // namespace
 
 std::unique_ptr<GraphicsDriver> CreateDirect3D9Driver() {
     ComRef<IDirect3D9> d3d(Direct3DCreate9(D3D_SDK_VERSION));
-    if (!d3d || d3d->GetAdapterCount() == 0) return nullptr;
+    if (!d3d) {
+        // It gives no reason.
+        ReportDriverFailure(kDriverName, "Direct3DCreate9", E_FAIL);
+        return nullptr;
+    }
+    if (d3d->GetAdapterCount() == 0) {
+        ReportDriverFailure(kDriverName, "GetAdapterCount (no adapter)", E_FAIL);
+        return nullptr;
+    }
     D3DCAPS9 caps{};
-    if (FAILED(d3d->GetDeviceCaps(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, &caps))) return nullptr;
-    D3D9Abilities abilities;
-    abilities.powerOfTwo = (caps.TextureCaps & D3DPTEXTURECAPS_POW2) &&
-                           !(caps.TextureCaps & D3DPTEXTURECAPS_NONPOW2CONDITIONAL);
-    abilities.maxTextureSide = int(std::min(caps.MaxTextureWidth, caps.MaxTextureHeight));
-    return std::make_unique<D3D9Driver>(std::move(d3d), abilities);
+    HRESULT hr = d3d->GetDeviceCaps(D3DADAPTER_DEFAULT, D3DDEVTYPE_HAL, &caps);
+    if (FAILED(hr)) {
+        ReportDriverFailure(kDriverName, "GetDeviceCaps", hr);
+        return nullptr;
+    }
+    TextureLimits limits;
+    limits.powerOfTwo = (caps.TextureCaps & D3DPTEXTURECAPS_POW2) &&
+                        !(caps.TextureCaps & D3DPTEXTURECAPS_NONPOW2CONDITIONAL);
+    limits.maxSide = int(std::min(caps.MaxTextureWidth, caps.MaxTextureHeight));
+    return std::make_unique<D3D9Driver>(std::move(d3d), limits);
 }
 
 }  // namespace gfx::draw

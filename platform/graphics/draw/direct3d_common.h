@@ -1,5 +1,7 @@
 // What the Direct3D 9 and Direct3D 7 drivers share: pre-transformed vertices, scenes
-// begun on the first draw of a frame, and pictures held as COM textures.
+// begun on the first draw of a frame, the texture stage, and pictures held as COM
+// textures. Included after the driver's own Direct3D header (d3d9.h or d3d.h), whose
+// texture-stage names are the same.
 #pragma once
 
 #include <cstdint>
@@ -45,6 +47,18 @@ public:
 private:
     bool open_ = false;
 };
+
+// The picture's colour and alpha, each modulated by the vertex's (the drawing colour and
+// alpha).
+template <class Device>
+void ModulateTextureByVertexColor(Device& device) {
+    device.SetTextureStageState(0, D3DTSS_COLOROP, D3DTOP_MODULATE);
+    device.SetTextureStageState(0, D3DTSS_COLORARG1, D3DTA_TEXTURE);
+    device.SetTextureStageState(0, D3DTSS_COLORARG2, D3DTA_DIFFUSE);
+    device.SetTextureStageState(0, D3DTSS_ALPHAOP, D3DTOP_MODULATE);
+    device.SetTextureStageState(0, D3DTSS_ALPHAARG1, D3DTA_TEXTURE);
+    device.SetTextureStageState(0, D3DTSS_ALPHAARG2, D3DTA_DIFFUSE);
+}
 
 template <class Texture>
 class TexturePicture : public DriverPicture {

@@ -1,11 +1,23 @@
 #include "graphics/draw/driver_selection.h"
 
+#include <array>
+
+#include "graphics/draw/window_surface.h"
+
 namespace gfx {
 
 namespace {
 
-std::unique_ptr<draw::GraphicsDriver> driver;
-GraphicsDriverKind driverKind = GraphicsDriverKind::Direct3D9;
+// In order of preference.
+constexpr std::array<GraphicsDriverKind, 3> kDriverOrder{
+    GraphicsDriverKind::Direct3D9, GraphicsDriverKind::Direct3D7, GraphicsDriverKind::OpenGL};
+
+// Each kind's driver, once made: the one chosen, and any other that has had to draw.
+std::array<std::unique_ptr<draw::GraphicsDriver>, kDriverOrder.size()> drivers;
+std::optional<GraphicsDriverKind> chosen;
+std::array<bool, kDriverOrder.size()> attachFails{};
+
+size_t Slot(GraphicsDriverKind kind) { return static_cast<size_t>(kind); }
 
 std::unique_ptr<draw::GraphicsDriver> CreateDriver(GraphicsDriverKind kind) {
     switch (kind) {
@@ -16,31 +28,52 @@ std::unique_ptr<draw::GraphicsDriver> CreateDriver(GraphicsDriverKind kind) {
     return nullptr;
 }
 
+std::unique_ptr<draw::WindowSurface> TryAttach(GraphicsDriverKind kind, HWND window) {
+    auto surface = draw::WindowSurface::Attach(kind, *drivers[Slot(kind)], window);
+    // Failing only after the whole attach, so that all it made has to go again.
+    if (attachFails[Slot(kind)]) surface.reset();
+    return surface;
+}
+
 }  // namespace
 
-draw::GraphicsDriver* draw::CurrentDriver() { return driver.get(); }
-
 bool UseGraphicsDriver(GraphicsDriverKind kind) {
-    driver.reset();
-    driver = CreateDriver(kind);
-    driverKind = kind;
-    return driver != nullptr;
+    for (auto& driver : drivers) driver.reset();
+    drivers[Slot(kind)] = CreateDriver(kind);
+    chosen = drivers[Slot(kind)] ? std::optional(kind) : std::nullopt;
+    return chosen.has_value();
 }
 
-std::optional<GraphicsDriverKind> CurrentGraphicsDriverKind() {
-    if (!driver) return std::nullopt;
-    return driverKind;
-}
+std::optional<GraphicsDriverKind> CurrentGraphicsDriverKind() { return chosen; }
+
+void FailAttachThrough(GraphicsDriverKind kind, bool fail) { attachFails[Slot(kind)] = fail; }
 
 void InitGraphicsModule() {
     static bool done = false;
     if (done) return;
     done = true;
-    // In order of preference; the first that can be created wins.
-    for (auto kind : {GraphicsDriverKind::Direct3D9, GraphicsDriverKind::Direct3D7,
-                      GraphicsDriverKind::OpenGL}) {
+    for (GraphicsDriverKind kind : kDriverOrder) {
         if (UseGraphicsDriver(kind)) return;
     }
+}
+
+std::unique_ptr<draw::WindowSurface> draw::AttachSurface(void* window) {
+    if (!chosen) return nullptr;
+    HWND hwnd = static_cast<HWND>(window);
+    if (auto surface = TryAttach(*chosen, hwnd)) return surface;
+    // A driver that can be created may still find no device for a window (no 3D
+    // acceleration, some remote sessions): the others get their turn, each made only now
+    // and kept only when it draws.
+    for (GraphicsDriverKind kind : kDriverOrder) {
+        if (kind == *chosen) continue;
+        auto& driver = drivers[Slot(kind)];
+        const bool madeNow = !driver;
+        if (madeNow) driver = CreateDriver(kind);
+        if (!driver) continue;
+        if (auto surface = TryAttach(kind, hwnd)) return surface;
+        if (madeNow) driver.reset();
+    }
+    return nullptr;
 }
 
 }  // namespace gfx

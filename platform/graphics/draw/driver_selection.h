@@ -1,23 +1,31 @@
-// Choosing the graphics driver. The module chooses once at start-up; tests that compare
-// the drivers force each in turn.
+// Choosing the graphics driver. The module chooses once at start-up; graphics attached to
+// a window try that driver first and the others after it. Tests that compare the drivers
+// force each in turn.
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "graphics/draw/graphics_driver.h"
-#include "graphics/max2d.h"
 #include "graphics/pixmap.h"
 
 namespace gfx {
 
-enum class GraphicsDriverKind { Direct3D9, Direct3D7, OpenGL };
+class TGraphics;
 
-// Makes kind the driver that graphics attached from now on use; false, and no driver,
-// when it cannot be created. For tests.
+// Makes kind the driver that graphics attached from now on try first, as if start-up had
+// chosen it; false, and no driver, when it cannot be created. For tests.
 bool UseGraphicsDriver(GraphicsDriverKind kind);
 
-// The kind of the driver in use; empty when none could be created. For tests.
+// The kind of the driver chosen; empty when none could be created. For tests.
 std::optional<GraphicsDriverKind> CurrentGraphicsDriverKind();
+
+// With fail on, every attach through kind fails once it has made all that it makes, as on
+// a machine where the driver can be created but can draw into no window. For tests.
+void FailAttachThrough(GraphicsDriverKind kind, bool fail);
+
+// The kind of the driver that graphics draw with; empty for none. For tests.
+std::optional<GraphicsDriverKind> DriverKindOf(TGraphics* graphics);
 
 // Pictures larger than side across or down are drawn in tiles even where the driver
 // takes larger textures, so that tests reach the tiling on any device. For tests.
@@ -29,8 +37,13 @@ void LimitTextureSide(int side);
 Pixmap ReadGraphicsFrame();
 
 namespace draw {
-// The driver that AttachGraphics uses; null when none could be created.
-GraphicsDriver* CurrentDriver();
+
+class WindowSurface;
+
+// A surface for the native window through the driver chosen, else through the first of
+// the others in order that can draw into it; null when none can.
+std::unique_ptr<WindowSurface> AttachSurface(void* window);
+
 }  // namespace draw
 
 }  // namespace gfx

@@ -1,50 +1,6 @@
 #include "graphics/draw/gdi_frame.h"
 
-#include "graphics/draw/graphics_driver.h"
-
-#include <ddraw.h>
-#include <dwmapi.h>
-
 namespace gfx::draw {
-
-bool InLayeredWindow(HWND window) {
-    HWND top = GetAncestor(window, GA_ROOT);
-    return top && (GetWindowLongW(top, GWL_EXSTYLE) & WS_EX_LAYERED);
-}
-
-namespace {
-
-// Without the desktop compositor, DirectDraw still knows the display's retrace. Made on
-// first need and kept, since it serves every frame.
-IDirectDraw7* RetraceSource() {
-    static IDirectDraw7* directDraw = [] {
-        IDirectDraw7* made = nullptr;
-        if (FAILED(DirectDrawCreateEx(nullptr, reinterpret_cast<void**>(&made), IID_IDirectDraw7,
-                                      nullptr))) {
-            return static_cast<IDirectDraw7*>(nullptr);
-        }
-        return made;
-    }();
-    return directDraw;
-}
-
-}  // namespace
-
-void WaitForRetrace() {
-    BOOL composing = FALSE;
-    if (SUCCEEDED(DwmIsCompositionEnabled(&composing)) && composing) {
-        DwmFlush();
-    } else if (IDirectDraw7* directDraw = RetraceSource()) {
-        directDraw->WaitForVerticalBlank(DDWAITVB_BLOCKBEGIN, nullptr);
-    }
-}
-
-void PresentThroughGdi(DriverSurface& surface, GdiFrame& frame, HWND window, bool waitForRetrace) {
-    BgraView view = frame.Pixels(surface.Width(), surface.Height());
-    if (!view.pixels || !surface.CopyFrame(view)) return;
-    if (waitForRetrace) WaitForRetrace();
-    frame.DrawInto(window);
-}
 
 GdiFrame::~GdiFrame() { Release(); }
 

@@ -1,56 +1,62 @@
 // What the 2D module asks of a graphics driver (Direct3D 9, Direct3D 7 or OpenGL). The
-// module does the arithmetic (placing, turning, clipping); a driver only fills polygons.
+// module does the arithmetic (placing, turning, clipping) and the window surface what
+// every driver would otherwise repeat (measuring the window, presenting through GDI); a
+// driver keeps only its device or context. Native windows travel as opaque pointers (an
+// HWND each), so that this header stays free of windows.h.
 #pragma once
-
-#include <windows.h>
 
 #include <cstdint>
 #include <memory>
 
-#include "graphics/draw/gdi_frame.h"
+#include "graphics/draw/bgra_view.h"
 #include "graphics/draw/polygon.h"
 #include "graphics/image.h"
 
-namespace gfx::draw {
+namespace gfx {
 
-// The client area's size of window, never negative.
-SIZE ClientSize(HWND window);
+enum class GraphicsDriverKind { Direct3D9, Direct3D7, OpenGL };
+
+}  // namespace gfx
+
+namespace gfx::draw {
 
 struct Rgba8 {
     uint8_t r, g, b, a;
 };
 
-// One window's drawing surface.
+// One window's device or context.
 class DriverSurface {
 public:
     virtual ~DriverSurface() = default;
-    // Makes the surface the target of what follows (and, for most drivers, measures the
-    // window's client size).
-    virtual void MakeCurrent() = 0;
-    // The size in pixels as last measured.
-    virtual int Width() const = 0;
-    virtual int Height() const = 0;
+    // Makes the device or context the target of what follows, for frames of width x height
+    // (the window's client size as last measured, never negative). throughGdi asks for
+    // frames that CopyFrame copies out to be drawn by GDI; the answer is whether they will
+    // be (OpenGL draws that way too where the window has taken another pixel format, and
+    // cannot where it has no frame buffer objects).
+    virtual bool MakeCurrent(int width, int height, bool throughGdi) = 0;
     // The largest side of a picture that one texture holds.
     virtual int MaxTextureSide() const = 0;
     virtual void Clear(Rgba8 color) = 0;
     // Fills polygon with image (uploaded on first use) modulated by color, in blend mode
     // blend (a BlendMode).
-    virtual void DrawPolygon(TImage& image, const Polygon& polygon, int blend, Rgba8 color) = 0;
-    // Shows the frame, through GDI when the window lies inside a layered window;
-    // waitForRetrace presents at the display's vertical retrace.
+    virtual void FillPolygon(TImage& image, const Polygon& polygon, int blend, Rgba8 color) = 0;
+    // Shows the frame in the window itself; waitForRetrace presents at the display's
+    // vertical retrace.
     virtual void Present(bool waitForRetrace) = 0;
     // Copies the frame drawn since the last present into target, as much as fits.
     virtual bool CopyFrame(const BgraView& target) = 0;
 };
 
-// Presents surface's frame through GDI: copied into frame, then drawn into window.
-void PresentThroughGdi(DriverSurface& surface, GdiFrame& frame, HWND window, bool waitForRetrace);
+// When a driver's frames take the window's new client size.
+enum class SizeMeasured { WhenMadeCurrent, WhenPresented };
 
 class GraphicsDriver {
 public:
     virtual ~GraphicsDriver() = default;
-    // A surface for the native window, or null when the driver cannot draw into it.
-    virtual std::unique_ptr<DriverSurface> Attach(HWND window) = 0;
+    virtual SizeMeasured Measuring() const = 0;
+    // A surface for the native window, whose client area is width x height now; null,
+    // leaving nothing behind, when the driver cannot draw into it.
+    virtual std::unique_ptr<DriverSurface> Attach(void* window, int width, int height) = 0;
 };
 
 // Each gives null when the driver cannot be created here, leaving nothing behind.

@@ -1,5 +1,5 @@
 // A window of the driver's own that is never shown: what a device or context is made on
-// when the canvas itself must stay free of one (see gdi_frame.h).
+// when the canvas itself must stay free of one (see window_surface.h).
 #pragma once
 
 #include <windows.h>

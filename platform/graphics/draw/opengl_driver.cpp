@@ -1,6 +1,7 @@
 // The OpenGL driver: WGL and the fixed pipeline. One context serves every window (all
 // share its pixel format), so that a picture is uploaded once; a hidden window of the
 // driver's own keeps the context usable when no canvas is current.
+#include <windows.h>
 #include <GL/gl.h>
 #include <GL/glext.h>
 
@@ -9,15 +10,23 @@
 #include <string>
 #include <vector>
 
+#include "graphics/draw/driver_failure.h"
 #include "graphics/draw/gl_offscreen.h"
 #include "graphics/draw/graphics_driver.h"
 #include "graphics/draw/hidden_window.h"
 #include "graphics/draw/texture_pixels.h"
-#include "graphics/max2d.h"
+#include "graphics/draw2d.h"
 
 namespace gfx::draw {
 
 namespace {
+
+constexpr char kDriverName[] = "OpenGL";
+
+// Reports a failed system call of the driver's creation or attach, from its last error.
+void ReportFailedCall(const char* call) {
+    ReportDriverFailure(kDriverName, call, LastErrorResult());
+}
 
 using SwapIntervalFunction = BOOL(WINAPI*)(int);
 
@@ -52,21 +61,44 @@ public:
     }
 
     bool Create() {
-        if (!window_.Handle()) return false;
+        if (!window_.Handle()) {
+            ReportFailedCall("CreateWindowExW");
+            return false;
+        }
         hdc_ = GetDC(window_.Handle());
+        if (!hdc_) {
+            ReportFailedCall("GetDC");
+            return false;
+        }
         PIXELFORMATDESCRIPTOR pfd = PixelFormatWanted();
         format_ = ChoosePixelFormat(hdc_, &pfd);
-        if (format_ == 0 || !UsePixelFormat(hdc_, format_)) return false;
+        if (format_ == 0) {
+            ReportFailedCall("ChoosePixelFormat");
+            return false;
+        }
+        if (!UsePixelFormat(hdc_, format_)) {
+            ReportFailedCall("SetPixelFormat");
+            return false;
+        }
         context_ = wglCreateContext(hdc_);
-        if (!context_ || !wglMakeCurrent(hdc_, context_)) return false;
+        if (!context_) {
+            ReportFailedCall("wglCreateContext");
+            return false;
+        }
+        if (!wglMakeCurrent(hdc_, context_)) {
+            ReportFailedCall("wglMakeCurrent");
+            return false;
+        }
         const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
         const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
         bool version2 = version && version[0] >= '2' && version[0] <= '9';
         bool npotExtension =
             extensions && std::string(extensions).find("GL_ARB_texture_non_power_of_two") !=
                               std::string::npos;
-        powerOfTwo_ = !(version2 || npotExtension);
-        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize_);
+        limits_.powerOfTwo = !(version2 || npotExtension);
+        GLint maxTextureSize = 0;
+        glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTextureSize);
+        limits_.maxSide = maxTextureSize;
         swapInterval_ = reinterpret_cast<SwapIntervalFunction>(
             reinterpret_cast<void*>(wglGetProcAddress("wglSwapIntervalEXT")));
         if (!framebuffers_.Load()) framebuffers_ = GLFramebufferFunctions{};
@@ -78,8 +110,7 @@ public:
     void MakeCurrentOwn() { wglMakeCurrent(hdc_, context_); }
     HGLRC Handle() const { return context_; }
     int Format() const { return format_; }
-    bool PowerOfTwo() const { return powerOfTwo_; }
-    int MaxTextureSize() const { return maxTextureSize_; }
+    const TextureLimits& Limits() const { return limits_; }
     void SetSwapInterval(int interval) {
         if (swapInterval_) swapInterval_(interval);
     }
@@ -89,8 +120,7 @@ private:
     HDC hdc_ = nullptr;
     HGLRC context_ = nullptr;
     int format_ = 0;
-    bool powerOfTwo_ = true;
-    GLint maxTextureSize_ = 0;
+    TextureLimits limits_;
     SwapIntervalFunction swapInterval_ = nullptr;
     GLFramebufferFunctions framebuffers_;
 };
@@ -135,9 +165,7 @@ class GLSurface : public DriverSurface {
 public:
     GLSurface(std::shared_ptr<GLContext> context, HWND window, HDC hdc)
         : context_(std::move(context)), window_(window), hdc_(hdc),
-          offscreen_(context_->Framebuffers()) {
-        Measure();
-    }
+          offscreen_(context_->Framebuffers()) {}
     ~GLSurface() override {
         {
             FreeingScope scope(*context_);
@@ -148,9 +176,10 @@ public:
         ReleaseDC(window_, hdc_);
     }
 
-    void MakeCurrent() override {
-        Measure();
-        ChooseTarget();
+    bool MakeCurrent(int width, int height, bool throughGdi) override {
+        width_ = width;
+        height_ = height;
+        ChooseTarget(throughGdi);
         glViewport(0, 0, width_, height_);
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
@@ -162,18 +191,17 @@ public:
         glDisable(GL_LIGHTING);
         glDisable(GL_SCISSOR_TEST);
         glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+        return throughGdi_;
     }
 
-    int Width() const override { return width_; }
-    int Height() const override { return height_; }
-    int MaxTextureSide() const override { return context_->MaxTextureSize(); }
+    int MaxTextureSide() const override { return context_->Limits().maxSide; }
 
     void Clear(Rgba8 c) override {
         glClearColor(c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f);
         glClear(GL_COLOR_BUFFER_BIT);
     }
 
-    void DrawPolygon(TImage& image, const Polygon& polygon, int blend, Rgba8 c) override {
+    void FillPolygon(TImage& image, const Polygon& polygon, int blend, Rgba8 c) override {
         GLPicture* picture = Upload(image);
         if (!picture) return;
         SetBlend(blend);
@@ -191,10 +219,6 @@ public:
     }
 
     void Present(bool waitForRetrace) override {
-        if (throughGdi_) {
-            PresentThroughGdi(*this, gdiFrame_, window_, waitForRetrace);
-            return;
-        }
         int interval = waitForRetrace ? 1 : 0;
         if (interval != swapInterval_) {
             context_->SetSwapInterval(interval);
@@ -217,24 +241,18 @@ public:
     }
 
 private:
-    // Inside a layered window frames are drawn off screen and copied by GDI; elsewhere, or
-    // where the context has no frame buffer objects, they go to the canvas, which gets its
-    // pixel format only then.
-    void ChooseTarget() {
+    // Frames for GDI are drawn off screen, and so are those of a window that has taken
+    // another pixel format; the others, and all where the context has no frame buffer
+    // objects, go to the window, which gets its pixel format only then.
+    void ChooseTarget(bool throughGdi) {
         throughGdi_ = false;
-        if (InLayeredWindow(window_) || !UsePixelFormat(hdc_, context_->Format())) {
+        if (throughGdi || !UsePixelFormat(hdc_, context_->Format())) {
             context_->MakeCurrentOwn();
             throughGdi_ = offscreen_.Bind(width_, height_);
         }
         if (throughGdi_) return;
         offscreen_.Unbind();
         if (UsePixelFormat(hdc_, context_->Format())) context_->MakeCurrent(hdc_);
-    }
-
-    void Measure() {
-        SIZE size = ClientSize(window_);
-        width_ = size.cx;
-        height_ = size.cy;
     }
 
     void SetBlend(int blend) {
@@ -253,46 +271,51 @@ private:
     }
 
     GLPicture* Upload(TImage& image) {
-        if (auto* cached = CachedPicture<GLPicture>(image, context_.get())) return cached;
-        int maxSide = context_->MaxTextureSize();
-        if (image.width > maxSide || image.height > maxSide) return nullptr;
-        TextureLayout layout = LayoutTexture(image.width, image.height, context_->PowerOfTwo());
-        std::vector<uint8_t> texels(size_t(layout.width) * layout.height * 4);
-        CopyTexturePixels(image.pixels, layout, texels.data(), size_t(layout.width) * 4, false);
-        GLuint texture = 0;
-        glGenTextures(1, &texture);
-        glBindTexture(GL_TEXTURE_2D, texture);
-        GLint filter = (image.flags & FilteredPicture) ? GL_LINEAR : GL_NEAREST;
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, layout.width, layout.height, 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, texels.data());
-        image.driverPicture = std::make_unique<GLPicture>(context_, texture, layout);
-        image.driverPictureOwner = context_.get();
-        return static_cast<GLPicture*>(image.driverPicture.get());
+        return UploadedPicture<GLPicture>(
+            image, context_.get(), context_->Limits(),
+            [&](const TextureLayout& layout) -> std::unique_ptr<GLPicture> {
+                std::vector<uint8_t> texels(size_t(layout.width) * layout.height * 4);
+                CopyTexturePixels(image.pixels, layout, texels.data(), size_t(layout.width) * 4,
+                                  false);
+                GLuint texture = 0;
+                glGenTextures(1, &texture);
+                glBindTexture(GL_TEXTURE_2D, texture);
+                GLint filter = (image.flags & FilteredPicture) ? GL_LINEAR : GL_NEAREST;
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, filter);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+                glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+                glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, layout.width, layout.height, 0, GL_RGBA,
+                             GL_UNSIGNED_BYTE, texels.data());
+                return std::make_unique<GLPicture>(context_, texture, layout);
+            });
     }
 
     std::shared_ptr<GLContext> context_;
     HWND window_;
     HDC hdc_;
+    // The frame's size, as the window surface last gave it.
     int width_ = 0, height_ = 0;
     int swapInterval_ = -1;
     bool throughGdi_ = false;
     GLOffscreenTarget offscreen_;
-    GdiFrame gdiFrame_;
 };
 
 class GLDriver : public GraphicsDriver {
 public:
     explicit GLDriver(std::shared_ptr<GLContext> context) : context_(std::move(context)) {}
 
-    std::unique_ptr<DriverSurface> Attach(HWND window) override {
-        HDC hdc = GetDC(window);
-        if (!hdc) return nullptr;
-        return std::make_unique<GLSurface>(context_, window, hdc);
+    SizeMeasured Measuring() const override { return SizeMeasured::WhenMadeCurrent; }
+
+    std::unique_ptr<DriverSurface> Attach(void* window, int, int) override {
+        HWND hwnd = static_cast<HWND>(window);
+        HDC hdc = GetDC(hwnd);
+        if (!hdc) {
+            ReportFailedCall("GetDC");
+            return nullptr;
+        }
+        return std::make_unique<GLSurface>(context_, hwnd, hdc);
     }
 
 private:

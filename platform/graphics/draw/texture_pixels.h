@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "graphics/image.h"
 
@@ -26,11 +27,27 @@ TextureLayout LayoutTexture(int width, int height, bool powerOfTwo);
 void CopyTexturePixels(const Pixmap& pixels, const TextureLayout& layout, uint8_t* target,
                        size_t pitch, bool bgra);
 
-// The driver's own part of a picture, when it was made by owner.
-template <class T>
-T* CachedPicture(TImage& image, const void* owner) {
-    if (image.driverPictureOwner != owner) return nullptr;
-    return static_cast<T*>(image.driverPicture.get());
+// What a device takes as a texture.
+struct TextureLimits {
+    bool powerOfTwo = true;
+    int maxSide = 0;
+};
+
+// The driver's own part of image: the one that owner made for it before, else one that
+// upload(layout) makes now, which image then keeps. Null when the picture is larger than
+// the limits allow or the upload fails.
+template <class Picture, class Upload>
+Picture* UploadedPicture(TImage& image, const void* owner, const TextureLimits& limits,
+                         Upload upload) {
+    if (image.driverPictureOwner == owner) return static_cast<Picture*>(image.driverPicture.get());
+    if (image.width > limits.maxSide || image.height > limits.maxSide) return nullptr;
+    std::unique_ptr<Picture> made =
+        upload(LayoutTexture(image.width, image.height, limits.powerOfTwo));
+    if (!made) return nullptr;
+    Picture* picture = made.get();
+    image.driverPicture = std::move(made);
+    image.driverPictureOwner = owner;
+    return picture;
 }
 
 }  // namespace gfx::draw

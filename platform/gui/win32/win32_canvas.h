@@ -2,7 +2,7 @@
 // each paint the system asks for becomes one GadgetPaint event.
 #pragma once
 
-#include "graphics/max2d.h"
+#include "graphics/draw2d.h"
 #include "gui/win32/win32_gadget.h"
 
 namespace gui {

@@ -4,7 +4,7 @@
 
 #include "event/event_queue.h"
 #include "graphics/image.h"
-#include "graphics/max2d.h"
+#include "graphics/draw2d.h"
 #include "gui/gadget.h"
 #include "runtime/runtime.h"
 #include "timer/timer.h"

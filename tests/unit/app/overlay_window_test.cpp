@@ -1,18 +1,20 @@
 // Create and Draw on the real toolkit, 2D module and Win32 under the test display.
 #include <gtest/gtest.h>
 
-// First: windows.h, which other headers bring in, defines HWND_TOPMOST as a macro.
+// Before windows.h, which defines HWND_TOPMOST as a macro.
 #include "spinning_applet.h"
 
 #include "app_state_for_tests.h"
 #include "build_profile.h"
 #include "graphics/draw/driver_selection.h"
+#include "graphics/draw2d.h"
 #include "key_filter.h"
 #include "overlay_framework.h"
 #include "scratch_folder.h"
 
 #include <windows.h>
 
+#include "gui_test_support.h"
 #include "window_geometry.h"
 
 namespace {
@@ -80,6 +82,23 @@ protected:
 };
 
 constexpr uint32_t kGrey = 0xC8C8C8;  // what ScratchFolder::WritePng paints
+
+// On a machine where Direct3D 9 can be created, and is chosen, but draws into no window
+// (no 3D acceleration, some remote sessions); and where no driver does.
+class OverlayDriverFallbackTest : public OverlayWindowTest {
+protected:
+    static constexpr gfx::GraphicsDriverKind kEveryDriver[] = {gfx::GraphicsDriverKind::Direct3D9,
+                                                               gfx::GraphicsDriverKind::Direct3D7,
+                                                               gfx::GraphicsDriverKind::OpenGL};
+    void SetUp() override {
+        OverlayWindowTest::SetUp();
+        ASSERT_TRUE(gfx::UseGraphicsDriver(gfx::GraphicsDriverKind::Direct3D9));
+    }
+    void TearDown() override {
+        for (gfx::GraphicsDriverKind kind : kEveryDriver) gfx::FailAttachThrough(kind, false);
+        OverlayWindowTest::TearDown();
+    }
+};
 
 TEST_F(OverlayWindowTest, CreateBuildsTheLayeredWindowWithCanvasAndKeySink) {
     folder.WritePng(profile.pictureFiles[0], 40, 30);
@@ -196,6 +215,31 @@ TEST_P(OverlayFrameTest, TheStatusLineStaysUprightAtTwentyTwenty) {
     EXPECT_EQ(LitPixels(frame, 0, 0, 512, 20), 0);
     EXPECT_EQ(LitPixels(frame, 0, 0, 20, 100), 0);
     EXPECT_EQ(LitPixels(frame, 20 + 8 * 13, 20, 200, 36), 0) << "no character past the 13th";
+}
+
+TEST_F(OverlayDriverFallbackTest, WhereDirect3D9CannotAttachTheFrameShowsThePictureThroughTheNext) {
+    folder.WritePng(profile.pictureFiles[0], 10, 10);
+    gfx::FailAttachThrough(gfx::GraphicsDriverKind::Direct3D9, true);
+    Build(513, 401);
+    EXPECT_EQ(gfx::DriverKindOf(gui::CanvasGraphics(applet->canvas.get())),
+              gfx::GraphicsDriverKind::Direct3D7);
+    const gfx::Pixmap frame = Frame();
+    ASSERT_EQ(frame.width, 513);
+    ASSERT_EQ(frame.height, 401);
+    EXPECT_EQ(Pixel(frame, 251, 195), kGrey);
+    EXPECT_EQ(Pixel(frame, 260, 204), kGrey);
+    EXPECT_EQ(LitPixels(frame, 0, 100, 250, 401), 0);
+}
+
+TEST_F(OverlayDriverFallbackTest, WhereNoDriverCanAttachTheWindowStandsWithoutGraphicsOnly) {
+    folder.WritePng(profile.pictureFiles[0], 10, 10);
+    for (gfx::GraphicsDriverKind kind : kEveryDriver) gfx::FailAttachThrough(kind, true);
+    const int before = guitest::ThreadWindowCount();
+    Build();
+    EXPECT_EQ(gui::CanvasGraphics(applet->canvas.get()), nullptr);
+    EXPECT_EQ(guitest::ThreadWindowCount() - before, 1) << "the overlay's own window only";
+    EXPECT_TRUE(Frame().rgba.empty());
+    EXPECT_TRUE(IsWindowVisible(HandleOf(applet->window.get())));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryDriver, OverlayFrameTest,

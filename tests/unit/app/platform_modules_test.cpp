@@ -28,7 +28,7 @@ int sys::AppEntry() {
     seen.emitHookAllocated = ev::EmitEventHook() != 0;
     ev::EmitEvent(ev::TimerTick, nullptr);
     seen.eventQueueOnTheHook = ev::QueuedEventCount() != 0;
-    seen.graphicsDriverChosen = gfx::draw::CurrentDriver() != nullptr;
+    seen.graphicsDriverChosen = gfx::CurrentGraphicsDriverKind().has_value();
     return 0;
 }
 
@@ -47,7 +47,7 @@ TEST(InitModules, LeavesEveryModuleReadyAndRunsOnce) {
     sys::InitModules();
     sys::InitModules();
     EXPECT_EQ(seen.calls, 1);
-    EXPECT_NE(gfx::draw::CurrentDriver(), nullptr);
+    EXPECT_TRUE(gfx::CurrentGraphicsDriverKind().has_value());
     while (ev::PollEvent()) {
     }
     ev::EmitEvent(ev::TimerTick, nullptr);

@@ -8,7 +8,7 @@
 
 #include "graphics/draw/builtin_font.h"
 #include "graphics/draw/driver_selection.h"
-#include "graphics/max2d.h"
+#include "graphics/draw2d.h"
 #include "draw_test_support.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "draw_test_support.h"
 #include "graphics/draw/driver_selection.h"
-#include "graphics/max2d.h"
+#include "graphics/draw2d.h"
 
 namespace {
 

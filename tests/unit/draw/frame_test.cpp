@@ -11,7 +11,7 @@
 #include <string>
 
 #include "graphics/draw/driver_selection.h"
-#include "graphics/max2d.h"
+#include "graphics/draw2d.h"
 #include "draw_test_support.h"
 
 namespace {

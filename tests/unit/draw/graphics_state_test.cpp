@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "graphics/draw/driver_selection.h"
-#include "graphics/max2d.h"
+#include "graphics/draw2d.h"
 #include "draw_test_support.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "graphics/draw/driver_selection.h"
-#include "graphics/max2d.h"
+#include "graphics/draw2d.h"
 
 namespace {
 

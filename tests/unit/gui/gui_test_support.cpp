@@ -5,7 +5,7 @@
 #include <map>
 
 #include "event/hook.h"
-#include "graphics/max2d.h"
+#include "graphics/draw2d.h"
 #include "gui/gadget.h"
 #include "timer/timer.h"
 
@@ -70,6 +70,18 @@ bool PumpUntil(const std::function<bool()>& done, int timeoutMs) {
         MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(deadline - now),
                                   QS_ALLINPUT);
     }
+}
+
+int ThreadWindowCount() {
+    int count = 0;
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND, LPARAM counter) {
+            ++*reinterpret_cast<int*>(counter);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&count));
+    return count;
 }
 
 namespace {

@@ -52,6 +52,10 @@ bool PumpUntil(const std::function<bool()>& done, int timeoutMs = 5000);
 // Hands on every message waiting now, without waiting for more.
 void PumpWaiting();
 
+// The top-level windows of this thread, hidden ones included (those that drivers make
+// their devices and contexts on).
+int ThreadWindowCount();
+
 // Brings up the toolkit, the 2D module and the timers, once per test program.
 void InitFramework();
 

@@ -1,6 +1,6 @@
 // The 2D module: drawing state per graphics, and the drawing operations, which place and
 // clip here and leave only the filling of polygons to the driver.
-#include "graphics/max2d.h"
+#include "graphics/draw2d.h"
 
 #include <algorithm>
 #include <cmath>
@@ -11,6 +11,7 @@
 #include "graphics/draw/driver_selection.h"
 #include "graphics/draw/picture_tiles.h"
 #include "graphics/draw/texture_pixels.h"
+#include "graphics/draw/window_surface.h"
 
 namespace gfx {
 
@@ -32,7 +33,7 @@ struct DrawState {
 class AttachedGraphics : public TGraphics {
 public:
     static const rt::TClass classInfo;
-    std::unique_ptr<draw::DriverSurface> surface;
+    std::unique_ptr<draw::WindowSurface> surface;
     DrawState state;
 };
 
@@ -68,15 +69,15 @@ void DrawRect(TImage& image, const draw::Placement& p, const draw::Rect& rect,
               const draw::Rect& tex) {
     draw::Polygon polygon = draw::ClipPolygon(draw::PlaceRect(p, rect, tex), ViewportPixels(p));
     if (polygon.count == 0) return;
-    current->surface->DrawPolygon(image, polygon, current->state.blend, current->state.color);
+    current->surface->Drawing().FillPolygon(image, polygon, current->state.blend,
+                                            current->state.color);
 }
 
 }  // namespace
 
 rt::Ref<TGraphics> AttachGraphics(void* hwnd, int) {
-    draw::GraphicsDriver* driver = draw::CurrentDriver();
-    if (!driver || !hwnd) return nullptr;
-    auto surface = driver->Attach(static_cast<HWND>(hwnd));
+    if (!hwnd) return nullptr;
+    auto surface = draw::AttachSurface(hwnd);
     if (!surface) return nullptr;
     auto graphics = rt::Make<AttachedGraphics>();
     DrawState& s = graphics->state;
@@ -118,7 +119,7 @@ void SetRotation(float degrees) {
 }
 
 void Cls() {
-    if (current) current->surface->Clear(current->state.clearColor);
+    if (current) current->surface->Drawing().Clear(current->state.clearColor);
 }
 
 int GraphicsWidth() { return current ? current->surface->Width() : 0; }
@@ -128,7 +129,7 @@ void DrawPicture(TImage* image, float x, float y, int frame) {
     if (!current || !image || frame != 0 || !draw::HasDrawablePixels(*image)) return;
     draw::Placement p = PlacementAt(x, y);
     const draw::Rect whole{0, 0, 1, 1};
-    int side = std::min(current->surface->MaxTextureSide(), textureSideLimit);
+    int side = std::min(current->surface->Drawing().MaxTextureSide(), textureSideLimit);
     if (image->width <= side && image->height <= side) {
         DrawRect(*image, p,
                  {-image->handleX, -image->handleY, float(image->width) - image->handleX,
@@ -172,6 +173,12 @@ void Flip(int sync) {
 
 void LimitTextureSide(int side) { textureSideLimit = side; }
 
+std::optional<GraphicsDriverKind> DriverKindOf(TGraphics* graphics) {
+    auto* attached = rt::Downcast<AttachedGraphics>(graphics);
+    if (!attached) return std::nullopt;
+    return attached->surface->Kind();
+}
+
 Pixmap ReadGraphicsFrame() {
     Pixmap frame;
     if (!current) return frame;
@@ -179,7 +186,7 @@ Pixmap ReadGraphicsFrame() {
     frame.height = current->surface->Height();
     std::vector<uint8_t> bgra(size_t(frame.width) * frame.height * 4);
     draw::BgraView view{bgra.data(), frame.width, frame.height, size_t(frame.width) * 4};
-    if (!current->surface->CopyFrame(view)) return Pixmap{};
+    if (!current->surface->Drawing().CopyFrame(view)) return Pixmap{};
     frame.rgba.resize(bgra.size());
     for (size_t i = 0; i < bgra.size(); i += 4) {
         frame.rgba[i] = bgra[i + 2];
