@@ -1,6 +1,7 @@
 // Pictures for 2D drawing.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -26,6 +27,11 @@ class TImage : public rt::Object {
 public:
     static const rt::TClass classInfo;
 
+    TImage();
+
+    // Given at creation and never to another picture, as an address may be once this one is
+    // freed: a frame tells its pictures apart by it.
+    const uint64_t serial;
     int width = 0;
     int height = 0;
     float handleX = 0;

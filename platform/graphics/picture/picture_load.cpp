@@ -1,6 +1,7 @@
 // The 2D module's picture load and the module state it reads: default flags, mask colour
 // and automatic centring of handles.
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 #include "graphics/image.h"
@@ -12,6 +13,8 @@ namespace gfx {
 const rt::TClass TImage::classInfo{"TImage", &rt::Object::classInfo};
 
 namespace {
+
+std::atomic<uint64_t> lastPictureSerial{0};
 
 int maskRed = 0;
 int maskGreen = 0;
@@ -32,6 +35,8 @@ void ApplyMask(Pixmap& pixmap) {
 }
 
 }  // namespace
+
+TImage::TImage() : serial(++lastPictureSerial) {}
 
 int DefaultFlags() { return MaskedPicture | FilteredPicture; }
 
