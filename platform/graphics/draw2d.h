@@ -33,9 +33,14 @@ int GraphicsWidth();
 int GraphicsHeight();
 void DrawPicture(TImage* image, float x, float y, int frame = 0);
 void DrawString(const std::string& text, float x, float y);
-// -1: the module's choice, which for a canvas waits for the vertical retrace; 0 does not
-// wait.
+// Presents the frame drawn since the last Flip. -1: the module's choice, which for a canvas
+// waits for the vertical retrace; 0 does not wait. A frame that is the same as the one last
+// presented is not drawn or presented again while the window still shows that one.
 void Flip(int sync);
+// The system has asked for the graphics' window to be painted again (uncovered, restored,
+// resized), so that it may no longer show the frame last presented: the next Flip presents
+// its frame even when that is the same.
+void MarkGraphicsDamaged(TGraphics* graphics);
 
 // Chooses the driver: Direct3D 9 where it can be created, else Direct3D 7, else OpenGL.
 // Runs once.

@@ -141,18 +141,17 @@ public:
         device_->DrawPrimitive(D3DPT_TRIANGLEFAN, kVertexFormat, vertices, DWORD(polygon.count), 0);
     }
 
-    void Present(bool waitForRetrace) override {
+    bool Present(bool waitForRetrace) override {
         scene_.End(device_.get());
-        if (!device_) return;
+        if (!device_) return false;
         POINT origin{0, 0};
         ClientToScreen(window_, &origin);
         RECT target{origin.x, origin.y, origin.x + targetWidth_, origin.y + targetHeight_};
         shared_->primary->SetClipper(clipper_.get());
         if (waitForRetrace) shared_->ddraw->WaitForVerticalBlank(DDWAITVB_BLOCKBEGIN, nullptr);
-        if (shared_->primary->Blt(&target, target_.get(), nullptr, DDBLT_WAIT, nullptr) ==
-            DDERR_SURFACELOST) {
-            shared_->ddraw->RestoreAllSurfaces();
-        }
+        HRESULT hr = shared_->primary->Blt(&target, target_.get(), nullptr, DDBLT_WAIT, nullptr);
+        if (hr == DDERR_SURFACELOST) shared_->ddraw->RestoreAllSurfaces();
+        return SUCCEEDED(hr);
     }
 
     bool CopyFrame(const BgraView& target) override {

@@ -72,12 +72,14 @@ public:
                                  sizeof(TransformedVertex));
     }
 
-    void Present(bool waitForRetrace) override {
+    bool Present(bool waitForRetrace) override {
         scene_.End(device_.get());
         UINT interval = waitForRetrace ? D3DPRESENT_INTERVAL_ONE : D3DPRESENT_INTERVAL_IMMEDIATE;
         if (interval != params_.PresentationInterval) ResetKeepingTheFrame(interval);
-        if (!Usable()) return;
-        if (device_->Present(nullptr, nullptr, window_, nullptr) == D3DERR_DEVICELOST) lost_ = true;
+        if (!Usable()) return false;
+        HRESULT hr = device_->Present(nullptr, nullptr, window_, nullptr);
+        if (hr == D3DERR_DEVICELOST) lost_ = true;
+        return SUCCEEDED(hr);
     }
 
     bool CopyFrame(const BgraView& target) override {

@@ -1,5 +1,6 @@
 // The 2D module: drawing state per graphics, and the drawing operations, which place and
-// clip here and leave only the filling of polygons to the driver.
+// clip here and leave only the filling of polygons to the driver. What a frame draws is
+// recorded and drawn when it is presented (window_surface.h).
 #include "graphics/draw2d.h"
 
 #include <algorithm>
@@ -69,8 +70,7 @@ void DrawRect(TImage& image, const draw::Placement& p, const draw::Rect& rect,
               const draw::Rect& tex) {
     draw::Polygon polygon = draw::ClipPolygon(draw::PlaceRect(p, rect, tex), ViewportPixels(p));
     if (polygon.count == 0) return;
-    current->surface->Drawing().FillPolygon(image, polygon, current->state.blend,
-                                            current->state.color);
+    current->surface->FillPolygon(image, polygon, current->state.blend, current->state.color);
 }
 
 }  // namespace
@@ -119,7 +119,7 @@ void SetRotation(float degrees) {
 }
 
 void Cls() {
-    if (current) current->surface->Drawing().Clear(current->state.clearColor);
+    if (current) current->surface->Clear(current->state.clearColor);
 }
 
 int GraphicsWidth() { return current ? current->surface->Width() : 0; }
@@ -129,7 +129,7 @@ void DrawPicture(TImage* image, float x, float y, int frame) {
     if (!current || !image || frame != 0 || !draw::HasDrawablePixels(*image)) return;
     draw::Placement p = PlacementAt(x, y);
     const draw::Rect whole{0, 0, 1, 1};
-    int side = std::min(current->surface->Drawing().MaxTextureSide(), textureSideLimit);
+    int side = std::min(current->surface->MaxTextureSide(), textureSideLimit);
     if (image->width <= side && image->height <= side) {
         DrawRect(*image, p,
                  {-image->handleX, -image->handleY, float(image->width) - image->handleX,
@@ -171,6 +171,10 @@ void Flip(int sync) {
     if (current) current->surface->Present(sync != 0);
 }
 
+void MarkGraphicsDamaged(TGraphics* graphics) {
+    if (auto* attached = rt::Downcast<AttachedGraphics>(graphics)) attached->surface->Damaged();
+}
+
 void LimitTextureSide(int side) { textureSideLimit = side; }
 
 std::optional<GraphicsDriverKind> DriverKindOf(TGraphics* graphics) {
@@ -186,7 +190,7 @@ Pixmap ReadGraphicsFrame() {
     frame.height = current->surface->Height();
     std::vector<uint8_t> bgra(size_t(frame.width) * frame.height * 4);
     draw::BgraView view{bgra.data(), frame.width, frame.height, size_t(frame.width) * 4};
-    if (!current->surface->Drawing().CopyFrame(view)) return Pixmap{};
+    if (!current->surface->CopyFrame(view)) return Pixmap{};
     frame.rgba.resize(bgra.size());
     for (size_t i = 0; i < bgra.size(); i += 4) {
         frame.rgba[i] = bgra[i + 2];

@@ -16,6 +16,7 @@ constexpr std::array<GraphicsDriverKind, 3> kDriverOrder{
 std::array<std::unique_ptr<draw::GraphicsDriver>, kDriverOrder.size()> drivers;
 std::optional<GraphicsDriverKind> chosen;
 std::array<bool, kDriverOrder.size()> attachFails{};
+draw::GraphicsDriver* testDriver = nullptr;
 
 size_t Slot(GraphicsDriverKind kind) { return static_cast<size_t>(kind); }
 
@@ -48,6 +49,8 @@ std::optional<GraphicsDriverKind> CurrentGraphicsDriverKind() { return chosen; }
 
 void FailAttachThrough(GraphicsDriverKind kind, bool fail) { attachFails[Slot(kind)] = fail; }
 
+void DrawThrough(draw::GraphicsDriver* driver) { testDriver = driver; }
+
 void InitGraphicsModule() {
     static bool done = false;
     if (done) return;
@@ -58,8 +61,9 @@ void InitGraphicsModule() {
 }
 
 std::unique_ptr<draw::WindowSurface> draw::AttachSurface(void* window) {
-    if (!chosen) return nullptr;
     HWND hwnd = static_cast<HWND>(window);
+    if (testDriver) return draw::WindowSurface::Attach(std::nullopt, *testDriver, hwnd);
+    if (!chosen) return nullptr;
     if (auto surface = TryAttach(*chosen, hwnd)) return surface;
     // A driver that can be created may still find no device for a window (no 3D
     // acceleration, some remote sessions): the others get their turn, each made only now

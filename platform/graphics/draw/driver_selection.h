@@ -24,8 +24,14 @@ std::optional<GraphicsDriverKind> CurrentGraphicsDriverKind();
 // a machine where the driver can be created but can draw into no window. For tests.
 void FailAttachThrough(GraphicsDriverKind kind, bool fail);
 
-// The kind of the driver that graphics draw with; empty for none. For tests.
+// The kind of the driver that graphics draw with; empty for none, and for a driver given
+// to DrawThrough. For tests.
 std::optional<GraphicsDriverKind> DriverKindOf(TGraphics* graphics);
+
+// With a driver given, graphics attached from now on draw through it alone; null goes
+// back to the drivers of the kinds above. For tests of what the module asks of a driver,
+// with a driver of their own that needs no device.
+void DrawThrough(draw::GraphicsDriver* driver);
 
 // Pictures larger than side across or down are drawn in tiles even where the driver
 // takes larger textures, so that tests reach the tiling on any device. For tests.

@@ -7,6 +7,9 @@ namespace {
 TImage* BuildFontImage() {
     constexpr int rows = (kFontGlyphCount + kFontAtlasColumns - 1) / kFontAtlasColumns;
     auto* image = new TImage;
+    // The process's own reference, never released: frames that hold the font hold it only
+    // until they are drawn.
+    image->Retain();
     image->width = kFontAtlasColumns * kFontGlyphWidth;
     image->height = rows * kFontGlyphHeight;
     image->flags = 0;

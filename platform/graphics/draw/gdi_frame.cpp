@@ -38,13 +38,14 @@ BgraView GdiFrame::Pixels(int width, int height) {
     return view_;
 }
 
-void GdiFrame::DrawInto(HWND window) const {
-    if (!dc_) return;
+bool GdiFrame::DrawInto(HWND window) const {
+    if (!dc_) return false;
     GdiFlush();
     HDC target = GetDC(window);
-    if (!target) return;
-    BitBlt(target, 0, 0, view_.width, view_.height, dc_, 0, 0, SRCCOPY);
+    if (!target) return false;
+    const bool drawn = BitBlt(target, 0, 0, view_.width, view_.height, dc_, 0, 0, SRCCOPY);
     ReleaseDC(window, target);
+    return drawn;
 }
 
 }  // namespace gfx::draw

@@ -17,8 +17,9 @@ public:
 
     // Pixels of the size given, made anew only when the size changes; empty on failure.
     BgraView Pixels(int width, int height);
-    // Draws the pixels at the top-left corner of window's client area.
-    void DrawInto(HWND window) const;
+    // Draws the pixels at the top-left corner of window's client area; false when they
+    // did not reach it.
+    bool DrawInto(HWND window) const;
 
 private:
     void Release();

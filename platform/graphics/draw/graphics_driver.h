@@ -41,8 +41,8 @@ public:
     // blend (a BlendMode).
     virtual void FillPolygon(TImage& image, const Polygon& polygon, int blend, Rgba8 color) = 0;
     // Shows the frame in the window itself; waitForRetrace presents at the display's
-    // vertical retrace.
-    virtual void Present(bool waitForRetrace) = 0;
+    // vertical retrace. False when the frame did not reach the window.
+    virtual bool Present(bool waitForRetrace) = 0;
     // Copies the frame drawn since the last present into target, as much as fits.
     virtual bool CopyFrame(const BgraView& target) = 0;
 };

@@ -218,13 +218,13 @@ public:
         glEnd();
     }
 
-    void Present(bool waitForRetrace) override {
+    bool Present(bool waitForRetrace) override {
         int interval = waitForRetrace ? 1 : 0;
         if (interval != swapInterval_) {
             context_->SetSwapInterval(interval);
             swapInterval_ = interval;
         }
-        SwapBuffers(hdc_);
+        return SwapBuffers(hdc_) != FALSE;
     }
 
     bool CopyFrame(const BgraView& target) override {

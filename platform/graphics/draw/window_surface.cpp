@@ -21,7 +21,7 @@ bool InLayeredWindow(HWND window) {
 
 }  // namespace
 
-std::unique_ptr<WindowSurface> WindowSurface::Attach(GraphicsDriverKind kind,
+std::unique_ptr<WindowSurface> WindowSurface::Attach(std::optional<GraphicsDriverKind> kind,
                                                      GraphicsDriver& driver, HWND window) {
     SIZE size = ClientSize(window);
     auto drawing = driver.Attach(window, size.cx, size.cy);
@@ -30,24 +30,47 @@ std::unique_ptr<WindowSurface> WindowSurface::Attach(GraphicsDriverKind kind,
                                            std::move(drawing));
 }
 
-WindowSurface::WindowSurface(GraphicsDriverKind kind, HWND window, SizeMeasured measuring,
-                             SIZE size, std::unique_ptr<DriverSurface> drawing)
+WindowSurface::WindowSurface(std::optional<GraphicsDriverKind> kind, HWND window,
+                             SizeMeasured measuring, SIZE size,
+                             std::unique_ptr<DriverSurface> drawing)
     : kind_(kind), window_(window), measuring_(measuring), width_(size.cx), height_(size.cy),
       drawing_(std::move(drawing)) {}
 
 void WindowSurface::MakeCurrent() {
     if (measuring_ == SizeMeasured::WhenMadeCurrent) Measure();
-    throughGdi_ = drawing_->MakeCurrent(width_, height_, InLayeredWindow(window_));
+    inLayeredWindow_ = InLayeredWindow(window_);
+    deviceReady_ = false;
+}
+
+void WindowSurface::Clear(Rgba8 color) { frame_.Clear(color); }
+
+void WindowSurface::FillPolygon(TImage& image, const Polygon& polygon, int blend, Rgba8 color) {
+    frame_.Fill(image, polygon, blend, color);
+}
+
+bool WindowSurface::CopyFrame(const BgraView& target) {
+    DrawRecorded();
+    return drawing_->CopyFrame(target);
 }
 
 void WindowSurface::Present(bool waitForRetrace) {
-    if (throughGdi_) {
-        PresentThroughGdi(waitForRetrace);
-    } else {
-        drawing_->Present(waitForRetrace);
+    frame_.SetTarget({width_, height_, inLayeredWindow_});
+    if (!frame_.Repeats(shown_)) {
+        DrawRecorded();
+        const bool presented =
+            throughGdi_ ? PresentThroughGdi(waitForRetrace) : drawing_->Present(waitForRetrace);
+        // A copy into storage already there: nothing is allocated once frames have their size.
+        shown_ = frame_;
+        if (!presented) shown_.Restart();
+        shown_.ReleasePictures();
+        // The next frame makes the device its target again, at the size measured then.
+        deviceReady_ = false;
     }
+    frame_.Restart();
     if (measuring_ == SizeMeasured::WhenPresented) Measure();
 }
+
+void WindowSurface::Damaged() { shown_.Restart(); }
 
 void WindowSurface::Measure() {
     SIZE size = ClientSize(window_);
@@ -55,11 +78,19 @@ void WindowSurface::Measure() {
     height_ = size.cy;
 }
 
-void WindowSurface::PresentThroughGdi(bool waitForRetrace) {
+void WindowSurface::DrawRecorded() {
+    if (!deviceReady_) {
+        throughGdi_ = drawing_->MakeCurrent(width_, height_, inLayeredWindow_);
+        deviceReady_ = true;
+    }
+    frame_.DrawNew(*drawing_);
+}
+
+bool WindowSurface::PresentThroughGdi(bool waitForRetrace) {
     BgraView view = gdiFrame_.Pixels(width_, height_);
-    if (!view.pixels || !drawing_->CopyFrame(view)) return;
+    if (!view.pixels || !drawing_->CopyFrame(view)) return false;
     if (waitForRetrace) WaitForRetrace();
-    gdiFrame_.DrawInto(window_);
+    return gdiFrame_.DrawInto(window_);
 }
 
 }  // namespace gfx::draw

@@ -44,9 +44,10 @@ rt::Ref<Win32Canvas> Win32Canvas::Create(int x, int y, int width, int height,
 }
 
 int Win32Canvas::Activate(int command) {
-    // A repaint request only: the paint itself comes when the queue has nothing else.
+    // A repaint request only: the paint itself comes when the queue has nothing else. It
+    // invalidates nothing, so that an area to update at the paint is one the system asks for.
     if (command == ActivateRedraw) {
-        InvalidateRect(Handle(), nullptr, FALSE);
+        RedrawWindow(Handle(), nullptr, nullptr, RDW_INTERNALPAINT);
         return 0;
     }
     return Win32Gadget::Activate(command);
@@ -57,6 +58,8 @@ LRESULT Win32Canvas::CanvasMessage(HWND hwnd, UINT message, WPARAM wparam, LPARA
         case WM_ERASEBKGND:
             return 1;
         case WM_PAINT:
+            // Uncovered, restored or resized: the window may have lost the frame it showed.
+            if (GetUpdateRect(hwnd, nullptr, FALSE)) gfx::MarkGraphicsDamaged(graphics_.get());
             ReportEvent(ev::GadgetPaint, this);
             // Painted, whatever the listeners did: otherwise WM_PAINT would come back at once.
             ValidateRect(hwnd, nullptr);

@@ -23,7 +23,7 @@ void RegisterClasses() {
 
 }  // namespace
 
-TestWindow::TestWindow(int clientWidth, int clientHeight, bool layered) {
+TestWindow::TestWindow(int clientWidth, int clientHeight, bool layered, Visibility visibility) {
     RegisterClasses();
     DWORD style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
     RECT rc{0, 0, clientWidth, clientHeight};
@@ -38,6 +38,7 @@ TestWindow::TestWindow(int clientWidth, int clientHeight, bool layered) {
         SetWindowLongW(top_, GWL_EXSTYLE, GetWindowLongW(top_, GWL_EXSTYLE) | WS_EX_LAYERED);
         SetLayeredWindowAttributes(top_, RGB(255, 0, 0), 128, LWA_COLORKEY | LWA_ALPHA);
     }
+    if (visibility == Visibility::Hidden) return;
     ShowWindow(top_, SW_SHOW);
     UpdateWindow(top_);
 }

@@ -16,10 +16,14 @@
 
 namespace drawtest {
 
+enum class Visibility { Shown, Hidden };
+
 class TestWindow {
 public:
-    // A layered window keys out pure red and is drawn at half alpha, as the overlay is.
-    TestWindow(int clientWidth, int clientHeight, bool layered = false);
+    // A layered window keys out pure red and is drawn at half alpha, as the overlay is. A
+    // hidden one is never drawn on the display: enough for a driver that draws nothing.
+    TestWindow(int clientWidth, int clientHeight, bool layered = false,
+               Visibility visibility = Visibility::Shown);
     ~TestWindow();
     HWND Child() const { return child_; }
     // Resizes the child to the size given, as the toolkit does when the window is resized.

@@ -328,15 +328,16 @@ TEST_P(DriverTest, UploadsAPictureOnceAndKeepsItAcrossFrames) {
     auto picture = drawtest::PatternPicture(4, 4, kFiltered);
     gfx::Cls();
     gfx::DrawPicture(picture.get(), 0, 0);
-    const gfx::DriverPicture* uploaded = picture->driverPicture.get();
-    ASSERT_NE(uploaded, nullptr);
     gfx::DrawPicture(picture.get(), 10, 0);
     gfx::Flip(-1);
+    // Frames are drawn when they are presented.
+    const gfx::DriverPicture* uploaded = picture->driverPicture.get();
+    ASSERT_NE(uploaded, nullptr);
     gfx::SetGraphics(graphics_.get());
     gfx::Cls();
     gfx::DrawPicture(picture.get(), 20, 0);
-    EXPECT_EQ(picture->driverPicture.get(), uploaded);
     gfx::Flip(-1);
+    EXPECT_EQ(picture->driverPicture.get(), uploaded);
 }
 
 TEST_P(DriverTest, DrawsAlikeAfterPresentingWithoutWaiting) {

@@ -1,5 +1,6 @@
 // A whole frame as the application draws it (SetGraphics to Flip) with a 1024x1024
-// picture on each driver: what it allocates, and what it costs the processor.
+// picture on each driver, turning and at rest: what it allocates, and what it costs the
+// processor.
 #include <gtest/gtest.h>
 
 #include <windows.h>
@@ -82,22 +83,29 @@ void MeasureFrames(drawtest::TestWindow& window, const char* kind) {
     const gfx::DriverPicture* uploaded = picture->driverPicture.get();
     ASSERT_NE(uploaded, nullptr);
 
-    constexpr int kFrames = 200;
-    CpuSeconds start = CpuSecondsNow();
-    allocations = 0;
-    counting = true;
-    for (int i = 0; i < kFrames; ++i) DrawFrame(graphics.get(), picture.get(), status, float(i));
-    counting = false;
-    CpuSeconds end = CpuSecondsNow();
-    double processMs = (end.process - start.process) * 1000 / kFrames;
-    double threadMs = (end.thread - start.thread) * 1000 / kFrames;
+    // Every frame turned on by a degree, then every frame the same.
+    for (bool turning : {true, false}) {
+        const std::string what = std::string(kind) + (turning ? " window, turning" : " window, at rest");
+        constexpr int kFrames = 200;
+        CpuSeconds start = CpuSecondsNow();
+        allocations = 0;
+        counting = true;
+        for (int i = 0; i < kFrames; ++i) {
+            DrawFrame(graphics.get(), picture.get(), status, turning ? float(i) : 0.0f);
+        }
+        counting = false;
+        CpuSeconds end = CpuSecondsNow();
+        double processMs = (end.process - start.process) * 1000 / kFrames;
+        double threadMs = (end.thread - start.thread) * 1000 / kFrames;
 
-    EXPECT_EQ(allocations, 0) << kind;
-    EXPECT_EQ(picture->driverPicture.get(), uploaded) << kind;
-    std::printf("%s window: CPU time per frame %.2f ms in the process, %.2f ms on the drawing thread\n",
-                kind, processMs, threadMs);
-    testing::Test::RecordProperty(std::string(kind) + "_process_cpu_ms_per_frame", std::to_string(processMs));
-    testing::Test::RecordProperty(std::string(kind) + "_thread_cpu_ms_per_frame", std::to_string(threadMs));
+        EXPECT_EQ(allocations, 0) << what;
+        EXPECT_EQ(picture->driverPicture.get(), uploaded) << what;
+        std::printf("%s: CPU time per frame %.2f ms in the process, %.2f ms on the drawing thread\n",
+                    what.c_str(), processMs, threadMs);
+        std::string property = std::string(kind) + (turning ? "_turning" : "_at_rest");
+        testing::Test::RecordProperty(property + "_process_cpu_ms_per_frame", std::to_string(processMs));
+        testing::Test::RecordProperty(property + "_thread_cpu_ms_per_frame", std::to_string(threadMs));
+    }
     gfx::SetGraphics(nullptr);
 }
 

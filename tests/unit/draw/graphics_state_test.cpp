@@ -1,23 +1,37 @@
 // The drawing state belongs to each graphics; calls without graphics, or with pictures
-// that cannot be drawn, do nothing.
+// that cannot be drawn, do nothing. Read off what the module asks the driver to fill.
 #include <gtest/gtest.h>
 
 #include <limits>
 
-#include "graphics/draw/driver_selection.h"
 #include "graphics/draw2d.h"
 #include "draw_test_support.h"
+#include "recording_driver.h"
 
 namespace {
 
-using drawtest::PixelAt;
-using drawtest::Rgba;
-using drawtest::Same;
+using drawtest::DriverCall;
+
+// The polygon is the upright rectangle from left, top to right, bottom.
+testing::AssertionResult CoversRect(const DriverCall& fill, float left, float top, float right,
+                                    float bottom) {
+    const float corners[4][2] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+    if (fill.polygon.count != 4) {
+        return testing::AssertionFailure() << fill.polygon.count << " corners";
+    }
+    for (int i = 0; i < 4; ++i) {
+        const auto& v = fill.polygon.vertices[i];
+        if (v.x != corners[i][0] || v.y != corners[i][1]) {
+            return testing::AssertionFailure() << "corner " << i << " at " << v.x << "," << v.y;
+        }
+    }
+    return testing::AssertionSuccess();
+}
 
 TEST(GraphicsState, EachGraphicsKeepsItsOwnStateAndGetsItBackWhenMadeCurrent) {
-    ASSERT_TRUE(gfx::UseGraphicsDriver(gfx::GraphicsDriverKind::Direct3D9));
-    static drawtest::TestWindow first(200, 150);
-    static drawtest::TestWindow second(120, 90);
+    drawtest::RecordingDriver driver;
+    drawtest::TestWindow first(200, 150, false, drawtest::Visibility::Hidden);
+    drawtest::TestWindow second(120, 90, false, drawtest::Visibility::Hidden);
     auto a = gfx::AttachGraphics(first.Child(), 0);
     auto b = gfx::AttachGraphics(second.Child(), 0);
     ASSERT_TRUE(a && b);
@@ -30,18 +44,23 @@ TEST(GraphicsState, EachGraphicsKeepsItsOwnStateAndGetsItBackWhenMadeCurrent) {
     EXPECT_EQ(gfx::GraphicsWidth(), 120);
     gfx::Cls();
     gfx::DrawPicture(halfAlpha.get(), 0, 0);
-    gfx::Pixmap frameB = gfx::ReadGraphicsFrame();
+    gfx::Flip(-1);
+    auto fills = driver.Fills();
+    ASSERT_EQ(fills.size(), 1u);
     // b was never changed: masked, whole viewport.
-    EXPECT_TRUE(Same(PixelAt(frameB, 6, 6), {200, 200, 200, 255}));
+    EXPECT_EQ(fills[0].blend, gfx::MaskBlend);
+    EXPECT_TRUE(CoversRect(fills[0], 0, 0, 8, 8));
 
+    driver.Forget();
     gfx::SetGraphics(a.get());
     EXPECT_EQ(gfx::GraphicsWidth(), 200);
     gfx::Cls();
     gfx::DrawPicture(halfAlpha.get(), 0, 0);
-    gfx::Pixmap frameA = gfx::ReadGraphicsFrame();
-    Rgba mixed = PixelAt(frameA, 2, 2);
-    EXPECT_NEAR(mixed.r, 100, 2);
-    EXPECT_TRUE(Same(PixelAt(frameA, 6, 6), {0, 0, 0, 255})) << "outside a's viewport";
+    gfx::Flip(-1);
+    fills = driver.Fills();
+    ASSERT_EQ(fills.size(), 1u);
+    EXPECT_EQ(fills[0].blend, gfx::AlphaBlend);
+    EXPECT_TRUE(CoversRect(fills[0], 0, 0, 4, 4)) << "cut to a's viewport";
     gfx::SetGraphics(nullptr);
 }
 
@@ -58,15 +77,18 @@ TEST(GraphicsState, CallsWithoutGraphicsDoNothing) {
     gfx::DrawPicture(picture.get(), 1, 1);
     gfx::DrawString("deg=0 step=1", 20, 20);
     gfx::Flip(-1);
+    gfx::MarkGraphicsDamaged(detached.get());
+    gfx::MarkGraphicsDamaged(nullptr);
     EXPECT_EQ(gfx::GraphicsWidth(), 0);
     EXPECT_EQ(gfx::GraphicsHeight(), 0);
+    EXPECT_TRUE(gfx::ReadGraphicsFrame().rgba.empty());
     EXPECT_EQ(picture->driverPicture, nullptr);
     EXPECT_FALSE(gfx::AttachGraphics(nullptr, 0));
 }
 
 TEST(GraphicsState, PicturesThatCannotBeDrawnAndUnusableSettingsChangeNothing) {
-    ASSERT_TRUE(gfx::UseGraphicsDriver(gfx::GraphicsDriverKind::OpenGL));
-    static drawtest::TestWindow window(64, 48);
+    drawtest::RecordingDriver driver;
+    drawtest::TestWindow window(64, 48, false, drawtest::Visibility::Hidden);
     auto graphics = gfx::AttachGraphics(window.Child(), 0);
     ASSERT_TRUE(graphics);
     gfx::SetGraphics(graphics.get());
@@ -86,21 +108,21 @@ TEST(GraphicsState, PicturesThatCannotBeDrawnAndUnusableSettingsChangeNothing) {
     gfx::DrawPicture(mismatched.get(), 0, 0);
     gfx::DrawPicture(good.get(), 10, 10, 1);  // the only frame is 0
     gfx::DrawPicture(nullptr, 0, 0);
-    gfx::Pixmap blank = gfx::ReadGraphicsFrame();
-    for (int y = 0; y < blank.height; ++y) {
-        for (int x = 0; x < blank.width; ++x) {
-            ASSERT_TRUE(Same(PixelAt(blank, x, y), {0, 0, 0, 255})) << x << "," << y;
-        }
-    }
-    EXPECT_EQ(truncated->driverPicture, nullptr);
-    EXPECT_EQ(mismatched->driverPicture, nullptr);
+    gfx::Flip(-1);
+    EXPECT_EQ(driver.Count(DriverCall::Cleared), 1);
+    EXPECT_TRUE(driver.Fills().empty());
 
     // Still upright, unscaled and masked.
+    gfx::Cls();
     gfx::DrawPicture(good.get(), 10, 10);
-    gfx::Pixmap frame = gfx::ReadGraphicsFrame();
-    EXPECT_TRUE(Same(PixelAt(frame, 10, 10), {255, 255, 255, 255}));
-    EXPECT_TRUE(Same(PixelAt(frame, 11, 11), {255, 255, 255, 255}));
-    EXPECT_TRUE(Same(PixelAt(frame, 12, 12), {0, 0, 0, 255}));
+    gfx::Flip(-1);
+    const auto fills = driver.Fills();
+    ASSERT_EQ(fills.size(), 1u);
+    EXPECT_EQ(fills[0].picture, good->serial);
+    EXPECT_EQ(fills[0].blend, gfx::MaskBlend);
+    EXPECT_TRUE(CoversRect(fills[0], 10, 10, 12, 12));
+    const auto& white = fills[0].color;
+    EXPECT_TRUE(white.r == 255 && white.g == 255 && white.b == 255 && white.a == 255);
     gfx::SetGraphics(nullptr);
 }
 

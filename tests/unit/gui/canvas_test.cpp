@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "graphics/draw2d.h"
 #include "gui/gadget.h"
 #include "gui_test_support.h"
+#include "recording_driver.h"
 #include "window_geometry.h"
 #include "system/system.h"
 #include "timer/timer.h"
@@ -169,14 +173,55 @@ TEST_F(CanvasTest, PaintIsEmittedAndThenTheCanvasIsValidated) {
     EXPECT_FALSE(GetUpdateRect(Canvas(), nullptr, FALSE));
 }
 
-TEST_F(CanvasTest, RedrawRequestsInvalidateWithoutDrawingAndMergeIntoOnePaint) {
+TEST_F(CanvasTest, RedrawRequestsAskForOnePaintWithoutDrawingOrInvalidating) {
     EXPECT_EQ(gui::ActivateGadget(canvas.get(), gui::ActivateRedraw), 0);
     gui::ActivateGadget(canvas.get(), gui::ActivateRedraw);
     EXPECT_EQ(Paints(), 0);
-    EXPECT_TRUE(GetUpdateRect(Canvas(), nullptr, FALSE));
+    EXPECT_TRUE(HIWORD(GetQueueStatus(QS_PAINT)) & QS_PAINT) << "a paint is waiting";
+    EXPECT_FALSE(GetUpdateRect(Canvas(), nullptr, FALSE)) << "nothing is invalid";
     ASSERT_TRUE(PumpUntil([&] { return Paints() >= 1; }));
     guitest::PumpWaiting();
     EXPECT_EQ(Paints(), 1);
+}
+
+// The canvas presents a frame that it already shows only where the system has asked for
+// it to be painted again; the repaint requests of the timer ask for nothing of the kind.
+TEST_F(CanvasTest, OnlyAPaintTheSystemAsksForShowsAnUnchangedFrameAgain) {
+    drawtest::RecordingDriver driver;
+    rt::Ref<gui::TGadget> recorded = gui::CreateCanvas(0, 0, 512, 512, window.get(), 0);
+    ASSERT_TRUE(recorded);
+    auto picture = rt::Make<gfx::TImage>();
+    picture->width = picture->height = picture->pixels.width = picture->pixels.height = 2;
+    picture->pixels.rgba.assign(16, 255);
+    EventRecord::Get().onEvent = [&](const guitest::SeenEvent& e) {
+        if (e.id != ev::GadgetPaint || e.source != recorded.get()) return;
+        gfx::SetGraphics(gui::CanvasGraphics(recorded.get()));
+        gfx::Cls();
+        gfx::DrawPicture(picture.get(), 10, 10);
+        gfx::Flip(-1);
+        gfx::SetGraphics(nullptr);
+    };
+    auto paints = [&] { return EventRecord::Get().Count(ev::GadgetPaint, recorded.get()); };
+    auto presents = [&] { return driver.Count(drawtest::DriverCall::Presented); };
+    HWND handle = HandleOf(recorded.get());
+    auto paintAfter = [&](const std::function<void()>& cause) {
+        const int before = paints();
+        cause();
+        EXPECT_TRUE(PumpUntil([&] { return paints() > before; }));
+    };
+
+    paintAfter([&] { InvalidateRect(handle, nullptr, FALSE); });
+    EXPECT_EQ(presents(), 1);
+    for (int i = 0; i < 3; ++i) {
+        paintAfter([&] { gui::ActivateGadget(recorded.get(), gui::ActivateRedraw); });
+    }
+    EXPECT_EQ(presents(), 1) << "repaint requests of an unchanged frame";
+    RECT part{100, 100, 120, 110};
+    paintAfter([&] { InvalidateRect(handle, &part, FALSE); });
+    EXPECT_EQ(presents(), 2) << "a part of the canvas to paint again";
+    paintAfter([&] { gui::ActivateGadget(recorded.get(), gui::ActivateRedraw); });
+    EXPECT_EQ(presents(), 2);
+    EventRecord::Get().onEvent = nullptr;
 }
 
 TEST_F(CanvasTest, GraphicsAreAttached) {
