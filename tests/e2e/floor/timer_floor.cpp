@@ -1,6 +1,5 @@
-// The least that any overlay of this kind costs here: one window and a 100 Hz multimedia
-// timer whose ticks wake the main thread, and nothing drawn. The measurement script runs
-// it beside the overlays to tell their own cost from the floor.
+// The harness's own test subject: one plain window and a 100 Hz multimedia timer whose
+// ticks wake the main thread, and nothing drawn.
 #include <windows.h>
 #include <mmsystem.h>
 

@@ -71,6 +71,12 @@ class Probe:
         """Moves and sizes the window as a person would: its client area to width x height at left, top."""
         return self.ask(f"place {hwnd} {left} {top} {width} {height}")["ok"]
 
+    def minimize(self, hwnd):
+        return self.ask(f"minimize {hwnd}")["ok"]
+
+    def restore(self, hwnd):
+        return self.ask(f"restore {hwnd}")["ok"]
+
     def cover(self, hwnd, timeout_ms):
         return self.ask(f"cover {hwnd} {timeout_ms}", timeout=timeout_ms / 1000 + 20)
 

@@ -8,6 +8,8 @@
 //   command HWND ID       posts WM_COMMAND with the control ID (a message box's button)
 //   place HWND X Y W H    moves and sizes the window so that its client area is W x H at X, Y
 //   cover HWND MS         puts a topmost window of ours at the top and waits up to MS for HWND to be above it
+//   minimize HWND         minimises the window, as its minimise box does
+//   restore HWND          restores a minimised window, as a click on its icon does
 //   quit                  ends the probe
 #include <windows.h>
 
@@ -105,6 +107,12 @@ std::string Answer(const std::string& line, bool& quit) {
         DWORD timeoutMs = 0;
         words >> timeoutMs;
         return CoverAndWait(window, timeoutMs);
+    }
+    if (verb == "minimize" || verb == "restore") {
+        // ShowWindow answers whether the window was visible before, which says nothing here.
+        HWND window = ReadHandle(words);
+        ShowWindow(window, verb == "minimize" ? SW_MINIMIZE : SW_RESTORE);
+        return JsonWriter().BeginObject().Field("ok", IsWindow(window) != FALSE).EndObject().Text();
     }
     if (verb == "terminate") {
         // Asks the window's thread to quit, which the framework raises as AppTerminate.
