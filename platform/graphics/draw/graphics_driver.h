@@ -1,8 +1,9 @@
 // What the 2D module asks of a graphics driver (Direct3D 9, Direct3D 7 or OpenGL). The
 // module does the arithmetic (placing, turning, clipping) and the window surface what
-// every driver would otherwise repeat (measuring the window, presenting through GDI); a
-// driver keeps only its device or context. Native windows travel as opaque pointers (an
-// HWND each), so that this header stays free of windows.h.
+// every driver would otherwise repeat (measuring the window, recording each frame and
+// telling whether it is to be drawn at all, presenting through GDI); a driver keeps only
+// its device or context. Native windows travel as opaque pointers (an HWND each), so
+// that this header stays free of windows.h.
 #pragma once
 
 #include <cstdint>
