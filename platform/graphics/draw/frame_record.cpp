@@ -10,9 +10,10 @@ bool SameColor(Rgba8 a, Rgba8 b) { return a.r == b.r && a.g == b.g && a.b == b.b
 
 bool SamePolygon(const Polygon& a, const Polygon& b) {
     if (a.count != b.count) return false;
-    return std::equal(a.vertices, a.vertices + a.count, b.vertices, [](const Vertex& p, const Vertex& q) {
-        return p.x == q.x && p.y == q.y && p.u == q.u && p.v == q.v;
-    });
+    return std::equal(a.vertices, a.vertices + a.count, b.vertices,
+                      [](const Vertex& p, const Vertex& q) {
+                          return p.x == q.x && p.y == q.y && p.u == q.u && p.v == q.v;
+                      });
 }
 
 }  // namespace

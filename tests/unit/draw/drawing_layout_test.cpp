@@ -24,7 +24,9 @@ testing::AssertionResult Places(const DriverCall& fill, float left, float top, f
                                   {right, top, u1, v0},
                                   {right, bottom, u1, v1},
                                   {left, bottom, u0, v1}};
-    if (fill.polygon.count != 4) return testing::AssertionFailure() << fill.polygon.count << " corners";
+    if (fill.polygon.count != 4) {
+        return testing::AssertionFailure() << fill.polygon.count << " corners";
+    }
     for (int i = 0; i < 4; ++i) {
         const auto& v = fill.polygon.vertices[i];
         const float* e = expected[i];
