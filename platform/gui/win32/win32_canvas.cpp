@@ -19,6 +19,13 @@ bool AnyButtonHeld(WPARAM wparam) {
     return (wparam & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON)) != 0;
 }
 
+// Whether some part of the window waits to be painted. Asked into a region kept for good,
+// which costs the system half of what asking for the rectangle does.
+bool HasAreaToPaint(HWND hwnd) {
+    static HRGN area = CreateRectRgn(0, 0, 0, 0);
+    return area && GetUpdateRgn(hwnd, area, FALSE) > NULLREGION;
+}
+
 }  // namespace
 
 const rt::TClass Win32Canvas::classInfo{"TWin32Canvas", &Win32Gadget::classInfo};
@@ -59,7 +66,7 @@ LRESULT Win32Canvas::CanvasMessage(HWND hwnd, UINT message, WPARAM wparam, LPARA
             return 1;
         case WM_PAINT:
             // Uncovered, restored or resized: the window may have lost the frame it showed.
-            if (GetUpdateRect(hwnd, nullptr, FALSE)) gfx::MarkGraphicsDamaged(graphics_.get());
+            if (HasAreaToPaint(hwnd)) gfx::MarkGraphicsDamaged(graphics_.get());
             ReportEvent(ev::GadgetPaint, this);
             // Painted, whatever the listeners did: otherwise WM_PAINT would come back at once.
             ValidateRect(hwnd, nullptr);

@@ -16,6 +16,7 @@ constexpr int kClientLeft = 40, kClientTop = 40, kClientSide = 512;
 DWORD mainThread = 0;
 HWND window = nullptr;
 HWND child = nullptr;
+HRGN updateArea = nullptr;
 
 void CALLBACK PostTick(UINT, UINT, DWORD_PTR, DWORD_PTR, DWORD_PTR) {
     PostThreadMessageW(mainThread, kTickMessage, 0, 0);
@@ -38,7 +39,7 @@ LRESULT CALLBACK ChildProcedure(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     switch (message) {
         case WM_PAINT:
             // What the canvas asks before it reports the paint.
-            GetUpdateRect(hwnd, nullptr, FALSE);
+            GetUpdateRgn(hwnd, updateArea, FALSE);
             ValidateRect(hwnd, nullptr);
             RefocusAndRaise();
             return 0;
@@ -76,6 +77,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     SetWindowLongW(window, GWL_EXSTYLE, GetWindowLongW(window, GWL_EXSTYLE) | WS_EX_LAYERED);
     SetLayeredWindowAttributes(window, RGB(255, 0, 0), 128, LWA_COLORKEY | LWA_ALPHA);
     ShowWindow(window, SW_SHOW);
+    updateArea = CreateRectRgn(0, 0, 0, 0);
     SetFocus(child);
     MMRESULT timer = timeSetEvent(10, 0, PostTick, 0, TIME_PERIODIC);
     MSG message;
