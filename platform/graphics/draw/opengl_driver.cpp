@@ -23,9 +23,11 @@ namespace {
 
 constexpr char kDriverName[] = "OpenGL";
 
-// Reports a failed system call of the driver's creation or attach, from its last error.
-void ReportFailedCall(const char* call) {
+// Reports a failed system call of the driver's creation or attach, from its last error;
+// false, for the caller to give up with.
+bool GiveUpAfter(const char* call) {
     ReportDriverFailure(kDriverName, call, LastErrorResult());
+    return false;
 }
 
 using SwapIntervalFunction = BOOL(WINAPI*)(int);
@@ -61,34 +63,16 @@ public:
     }
 
     bool Create() {
-        if (!window_.Handle()) {
-            ReportFailedCall("CreateWindowExW");
-            return false;
-        }
+        if (!window_.Handle()) return GiveUpAfter("CreateWindowExW");
         hdc_ = GetDC(window_.Handle());
-        if (!hdc_) {
-            ReportFailedCall("GetDC");
-            return false;
-        }
+        if (!hdc_) return GiveUpAfter("GetDC");
         PIXELFORMATDESCRIPTOR pfd = PixelFormatWanted();
         format_ = ChoosePixelFormat(hdc_, &pfd);
-        if (format_ == 0) {
-            ReportFailedCall("ChoosePixelFormat");
-            return false;
-        }
-        if (!UsePixelFormat(hdc_, format_)) {
-            ReportFailedCall("SetPixelFormat");
-            return false;
-        }
+        if (format_ == 0) return GiveUpAfter("ChoosePixelFormat");
+        if (!UsePixelFormat(hdc_, format_)) return GiveUpAfter("SetPixelFormat");
         context_ = wglCreateContext(hdc_);
-        if (!context_) {
-            ReportFailedCall("wglCreateContext");
-            return false;
-        }
-        if (!wglMakeCurrent(hdc_, context_)) {
-            ReportFailedCall("wglMakeCurrent");
-            return false;
-        }
+        if (!context_) return GiveUpAfter("wglCreateContext");
+        if (!wglMakeCurrent(hdc_, context_)) return GiveUpAfter("wglMakeCurrent");
         const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
         const char* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
         bool version2 = version && version[0] >= '2' && version[0] <= '9';
@@ -312,7 +296,7 @@ public:
         HWND hwnd = static_cast<HWND>(window);
         HDC hdc = GetDC(hwnd);
         if (!hdc) {
-            ReportFailedCall("GetDC");
+            GiveUpAfter("GetDC");
             return nullptr;
         }
         return std::make_unique<GLSurface>(context_, hwnd, hdc);
